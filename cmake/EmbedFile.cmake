@@ -1,0 +1,18 @@
+# Writes OUT: one byte array per file of FILES and a registration that lives as long as the
+# module holding it.
+set(body "// Generated from the resource files; do not edit.\n#include \"Resources.h\"\n\nnamespace {\n")
+set(table "")
+set(i 0)
+foreach(f IN LISTS FILES)
+  get_filename_component(name ${f} NAME)
+  file(READ ${f} hex HEX)
+  string(LENGTH "${hex}" len)
+  math(EXPR size "${len} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(APPEND body "const unsigned char data${i}[] = {${bytes}0};\n")
+  string(APPEND table "    {\"${name}\", data${i}, ${size}},\n")
+  math(EXPR i "${i} + 1")
+endforeach()
+string(APPEND body "const vcl::TResourceEntry entries[] = {\n${table}};\n")
+string(APPEND body "const vcl::TResourceRegistration registration(entries, sizeof entries / sizeof entries[0]);\n}\n")
+file(WRITE ${OUT} "${body}")

@@ -1,0 +1,173 @@
+#include "Classes.h"
+
+#include "Published.h"
+
+#include <algorithm>
+#include <cctype>
+#include <strings.h>
+
+namespace vcl {
+
+namespace {
+bool SameName(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
+}
+bool IsIdent(const std::string& s) {
+    if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
+    return std::all_of(s.begin(), s.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    });
+}
+} // namespace
+
+const TClassInfo& TObject::StaticClass() {
+    static const TClassInfo info("TObject", nullptr);
+    return info;
+}
+
+const TClassInfo& TPersistent::StaticClass() {
+    static const TClassInfo info = TClassBuilder<TPersistent>("TPersistent").Build();
+    return info;
+}
+
+void TPersistent::Assign(const TPersistent* source) {
+    if (source) {
+        source->AssignTo(this);
+        return;
+    }
+    throw EConvertError("Cannot assign a nil to a " + ClassName());
+}
+
+void TPersistent::AssignTo(TPersistent* dest) const {
+    throw EConvertError("Cannot assign a " + ClassName() + " to a " + dest->ClassName());
+}
+
+const TClassInfo& TComponent::StaticClass() {
+    static const TClassInfo info = TClassBuilder<TComponent>("TComponent")
+                                       .Prop("Name", &TComponent::Name, &TComponent::SetName)
+                                       .Prop("Tag", &TComponent::Tag, &TComponent::SetTag)
+                                       .Build();
+    return info;
+}
+
+TComponent::TComponent(TComponent* AOwner) {
+    if (AOwner) AOwner->InsertComponent(this);
+}
+
+TComponent::~TComponent() {
+    FComponentState.Include(csDestroying);
+    DestroyComponents();
+    if (FOwner) FOwner->RemoveComponent(this);
+}
+
+void TComponent::SetName(const std::string& name) {
+    if (name == FName) return;
+    if (!name.empty() && !IsIdent(name))
+        throw EComponentError("'" + name + "' is not a valid component name");
+    if (!name.empty() && FOwner) {
+        TComponent* other = FOwner->FindComponent(name);
+        if (other && other != this)
+            throw EComponentError("A component named " + name + " already exists");
+    }
+    FName = name;
+}
+
+TComponent* TComponent::Components(int index) const {
+    if (index < 0 || index >= ComponentCount())
+        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+    return FComponents[static_cast<size_t>(index)];
+}
+
+TComponent* TComponent::FindComponent(const std::string& name) const {
+    if (name.empty()) return nullptr;
+    for (TComponent* c : FComponents)
+        if (c && SameName(c->FName, name)) return c;
+    return nullptr;
+}
+
+void TComponent::InsertComponent(TComponent* component) {
+    if (component->FOwner) component->FOwner->RemoveComponent(component);
+    FComponents.push_back(component);
+    component->FOwner = this;
+    Notification(component, opInsert);
+}
+
+void TComponent::RemoveComponent(TComponent* component) {
+    auto it = std::find(FComponents.begin(), FComponents.end(), component);
+    if (it == FComponents.end()) return;
+    FComponents.erase(it);
+    component->FOwner = nullptr;
+    Notification(component, opRemove);
+}
+
+void TComponent::DestroyComponents() {
+    while (!FComponents.empty()) {
+        TComponent* last = FComponents.back();
+        FComponents.pop_back();
+        last->FOwner = nullptr;
+        Notification(last, opRemove);
+        last->Free();
+    }
+}
+
+void TComponent::MarkDestroying() {
+    if (Destroying()) return;
+    FComponentState.Include(csDestroying);
+    for (TComponent* c : FComponents)
+        c->MarkDestroying();
+}
+
+void TComponent::Free() {
+    MarkDestroying();
+    BeforeDestruction();
+    delete this;
+}
+
+void TComponent::Loaded() { FComponentState.Exclude(csLoading); }
+
+void TComponent::SetLoading(bool loading) {
+    if (loading)
+        FComponentState.Include(csLoading);
+    else
+        FComponentState.Exclude(csLoading);
+}
+
+HResult TComponent::QueryInterface(const TGUID& iid, void** obj) {
+    if (iid == IInterface::IID) {
+        *obj = static_cast<IInterface*>(this);
+        return S_OK;
+    }
+    *obj = nullptr;
+    return E_NOINTERFACE;
+}
+
+namespace {
+std::vector<TClass>& Registry() {
+    static std::vector<TClass> classes;
+    return classes;
+}
+} // namespace
+
+void RegisterClass(TClass cls) {
+    if (!cls) return;
+    TClass known = GetClass(cls->ClassName());
+    if (known == cls) return;
+    if (known) std::erase(Registry(), known);
+    Registry().push_back(cls);
+}
+
+void UnRegisterClass(TClass cls) { std::erase(Registry(), cls); }
+
+TClass GetClass(const std::string& name) {
+    for (TClass c : Registry())
+        if (SameName(c->ClassName(), name)) return c;
+    return nullptr;
+}
+
+TClass FindClass(const std::string& name) {
+    TClass c = GetClass(name);
+    if (!c) throw EClassNotFound("Class " + name + " not found");
+    return c;
+}
+
+} // namespace vcl
