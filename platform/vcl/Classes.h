@@ -93,6 +93,10 @@ public:
     // Sets csDestroying here and on everything owned, recursively.
     void MarkDestroying();
 
+    // The one insertion hook of the form reader: a component read inside `parent`'s block
+    // attaches itself there (a control takes it as its Parent, a menu item its parent item).
+    virtual void SetParentComponent(TComponent* /*parent*/) {}
+    virtual TComponent* GetParentComponent() const { return nullptr; }
     // Called after the whole tree of a form description is read.
     virtual void Loaded();
     void SetLoading(bool loading);
