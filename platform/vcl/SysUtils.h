@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace vcl {
 
@@ -54,5 +55,38 @@ private:
 
 // Raises EAssertionFailed naming the unit and line unless `condition` holds.
 void Assert(bool condition, const char* unit, int line);
+
+// Text. "Without regard to case" folds ASCII letters only; blanks are the bytes up to ' '.
+bool SameText(std::string_view a, std::string_view b);
+// Below zero, zero or above zero as `a` sorts before, with or after `b`, ignoring case.
+int CompareText(std::string_view a, std::string_view b);
+std::string UpperCase(std::string_view s);
+std::string LowerCase(std::string_view s);
+// Without leading and trailing blanks and control characters.
+std::string Trim(std::string_view s);
+std::string_view TrimView(std::string_view s);
+// Removes the accelerator ampersands of a caption; "&&" stands for one ampersand.
+std::string StripHotkey(std::string_view caption);
+
+// Numbers. Accepted: an optional sign, then decimal digits or hexadecimal digits after "$"
+// or "0x", nothing else around them; out of the 64-bit range is no number.
+std::string IntToStr(int64_t value);
+bool TryStrToInt(const std::string& s, int64_t& value);
+int64_t StrToIntDef(const std::string& s, int64_t def);
+
+// Files. '/' separates the parts of a path.
+constexpr char PathDelim = '/';
+// True for an existing regular file (or a link to one); folders and devices are no files.
+bool FileExists(const std::string& fileName);
+// The folder part with its trailing separator ("/a/b.txt" -> "/a/").
+std::string ExtractFilePath(const std::string& fileName);
+// The folder part without the trailing separator, except for the root ("/a/b" -> "/a").
+std::string ExtractFileDir(const std::string& fileName);
+std::string ExtractFileName(const std::string& fileName);
+// The extension with its dot, or "" ("/a.b/c" has none).
+std::string ExtractFileExt(const std::string& fileName);
+// Replaces or adds the extension; `ext` carries its dot (or is "" to remove it).
+std::string ChangeFileExt(const std::string& fileName, const std::string& ext);
+std::string IncludeTrailingPathDelimiter(const std::string& path);
 
 } // namespace vcl
