@@ -38,6 +38,10 @@ void TPersistent::Assign(const TPersistent* source) {
     throw EConvertError("Cannot assign a nil to a " + ClassName());
 }
 
+void TPersistent::ReadFromResource(const std::string& resourceName) {
+    throw EReadError("A " + ClassName() + " cannot be read from resource " + resourceName);
+}
+
 void TPersistent::AssignTo(TPersistent* dest) const {
     throw EConvertError("Cannot assign a " + ClassName() + " to a " + dest->ClassName());
 }

@@ -52,6 +52,9 @@ class TPersistent : public TObject {
 public:
     // Copies `source` into this object; EConvertError when the classes do not fit.
     virtual void Assign(const TPersistent* source);
+    // A form description's value that names an embedded file (a picture) loads it here;
+    // EReadError for a class that takes no such value.
+    virtual void ReadFromResource(const std::string& resourceName);
 
 protected:
     virtual void AssignTo(TPersistent* dest) const;
