@@ -1,0 +1,34 @@
+#pragma once
+// The wire format between the client and the viewer, and the socket calls both sides share.
+// A message is a 4-byte little-endian length of the rest, one type byte, then the text; the
+// viewer answers kAck once the line is written.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace dbugintf {
+
+inline constexpr unsigned char kAck = 0x06;
+// With an empty text: the viewer acknowledges, removes its socket and exits.
+inline constexpr unsigned char kQuitType = 0xFF;
+inline constexpr std::size_t kHeaderSize = 4;
+// Larger frames are refused: a bad length must not make the viewer allocate without bound.
+inline constexpr std::uint32_t kMaxFrameLength = 16u << 20;
+
+std::string EncodeFrame(unsigned char type, std::string_view text);
+std::uint32_t DecodeLength(const unsigned char* header);
+
+// A connected stream socket to the path (close-on-exec), or -1.
+int ConnectUnix(const std::string& path);
+// A bound, listening socket at the path, or -1 with errno set.
+int ListenUnix(const std::string& path);
+
+// Whole-buffer transfers that retry on interruption and never raise SIGPIPE.
+bool SendAll(int fd, std::string_view bytes);
+bool ReceiveAll(int fd, void* buffer, std::size_t size);
+
+// Sends a frame and waits for the acknowledgement.
+bool Exchange(int fd, std::string_view frame);
+
+} // namespace dbugintf
