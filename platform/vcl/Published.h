@@ -91,6 +91,16 @@ public:
         return *this;
     }
 
+    // An integral property whose values also have identifiers (character sets, cursors).
+    template <class G, class S>
+    TClassBuilder& Prop(const std::string& name, G get, S set, const TIdentMap* idents) {
+        static_assert(std::is_integral_v<detail::Plain<std::invoke_result_t<G, const T&>>>,
+                      "identifiers name integral values");
+        Prop(name, get, set);
+        FInfo.FProps.back().Idents = idents;
+        return *this;
+    }
+
     // An event: a public std::function member named as the event.
     template <class F> TClassBuilder& Event(const std::string& name, std::function<F> T::*member) {
         TPropInfo p;

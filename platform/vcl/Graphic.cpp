@@ -1,0 +1,59 @@
+#include "Graphics.h"
+#include "Published.h"
+#include "Resources.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace vcl {
+
+namespace {
+// Runs a step that decodes a picture; its error names the picture.
+template <class Step> void NamingSource(const std::string& what, Step step) {
+    try {
+        step();
+    } catch (const EInvalidGraphic& e) {
+        throw EInvalidGraphic("Cannot read picture " + what + ": " + e.Message());
+    }
+}
+} // namespace
+
+const TClassInfo& TGraphic::StaticClass() {
+    static const TClassInfo info = TClassBuilder<TGraphic>("TGraphic").Build();
+    return info;
+}
+
+void TGraphic::SetTransparent(bool transparent) {
+    if (FTransparent == transparent) return;
+    FTransparent = transparent;
+    Changed();
+}
+
+void TGraphic::LoadFromFile(const std::string& fileName) {
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in)
+        throw EInvalidGraphic("Cannot open picture file \"" + fileName +
+                              "\": " + std::strerror(errno));
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    NamingSource("file \"" + fileName + "\"", [&] { LoadFromBytes(bytes.view()); });
+}
+
+void TGraphic::SaveToFile(const std::string& fileName) const {
+    const std::string bytes = SaveToBytes();
+    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out)
+        throw EInvalidGraphic("Cannot write picture file \"" + fileName +
+                              "\": " + std::strerror(errno));
+}
+
+void TGraphic::LoadFromResourceName(const std::string& name) {
+    const std::string_view bytes = LoadResource(name);
+    NamingSource("resource \"" + name + "\"", [&] { LoadFromBytes(bytes); });
+}
+
+} // namespace vcl

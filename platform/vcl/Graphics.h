@@ -1,0 +1,346 @@
+// Colours, fonts, brushes and pens; pictures (bitmaps and other graphics) and the canvas that
+// draws onto a bitmap's pixels.
+#pragma once
+
+#include "Classes.h"
+#include "Types.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vcl {
+
+namespace detail {
+constexpr int32_t SystemColor(unsigned index) { return static_cast<int32_t>(0x80000000u | index); }
+} // namespace detail
+
+// 0x00BBGGRR, or a system colour (0x80000000 | index) that ColorToRGB resolves.
+enum TColor : int32_t {
+    clBlack = 0x000000,
+    clMaroon = 0x000080,
+    clGreen = 0x008000,
+    clOlive = 0x008080,
+    clNavy = 0x800000,
+    clPurple = 0x800080,
+    clTeal = 0x808000,
+    clGray = 0x808080,
+    clSilver = 0xC0C0C0,
+    clRed = 0x0000FF,
+    clLime = 0x00FF00,
+    clYellow = 0x00FFFF,
+    clBlue = 0xFF0000,
+    clFuchsia = 0xFF00FF,
+    clAqua = 0xFFFF00,
+    clWhite = 0xFFFFFF,
+    clNone = 0x1FFFFFFF,
+    clDefault = 0x20000000,
+    clScrollBar = detail::SystemColor(0),
+    clBackground = detail::SystemColor(1),
+    clActiveCaption = detail::SystemColor(2),
+    clInactiveCaption = detail::SystemColor(3),
+    clMenu = detail::SystemColor(4),
+    clWindow = detail::SystemColor(5),
+    clWindowFrame = detail::SystemColor(6),
+    clMenuText = detail::SystemColor(7),
+    clWindowText = detail::SystemColor(8),
+    clCaptionText = detail::SystemColor(9),
+    clActiveBorder = detail::SystemColor(10),
+    clInactiveBorder = detail::SystemColor(11),
+    clAppWorkSpace = detail::SystemColor(12),
+    clHighlight = detail::SystemColor(13),
+    clHighlightText = detail::SystemColor(14),
+    clBtnFace = detail::SystemColor(15),
+    clBtnShadow = detail::SystemColor(16),
+    clGrayText = detail::SystemColor(17),
+    clBtnText = detail::SystemColor(18),
+    clInactiveCaptionText = detail::SystemColor(19),
+    clBtnHighlight = detail::SystemColor(20),
+    cl3DDkShadow = detail::SystemColor(21),
+    cl3DLight = detail::SystemColor(22),
+    clInfoText = detail::SystemColor(23),
+    clInfoBk = detail::SystemColor(24),
+};
+
+constexpr TColor RGB(uint8_t r, uint8_t g, uint8_t b) {
+    return static_cast<TColor>(r | (g << 8) | (b << 16));
+}
+constexpr uint8_t GetRValue(TColor c) { return static_cast<uint8_t>(c & 0xFF); }
+constexpr uint8_t GetGValue(TColor c) { return static_cast<uint8_t>((c >> 8) & 0xFF); }
+constexpr uint8_t GetBValue(TColor c) { return static_cast<uint8_t>((c >> 16) & 0xFF); }
+// System colours as the classic desktop scheme shows them; other colours unchanged.
+TColor ColorToRGB(TColor color);
+// "clBtnFace" and the other identifiers, both ways.
+const TIdentMap& ColorIdents();
+
+VCL_ENUM(TFontStyle, fsBold, fsItalic, fsUnderline, fsStrikeOut)
+using TFontStyles = TSet<TFontStyle>;
+using TFontCharset = uint8_t;
+constexpr TFontCharset ANSI_CHARSET = 0;
+constexpr TFontCharset DEFAULT_CHARSET = 1;
+constexpr TFontCharset SYMBOL_CHARSET = 2;
+constexpr TFontCharset OEM_CHARSET = 255;
+// "DEFAULT_CHARSET" and the other character set identifiers, both ways.
+const TIdentMap& CharsetIdents();
+
+// A drawing attribute that tells its user when it changes.
+class TGraphicsObject : public TPersistent {
+    VCL_DECLARE_CLASS(TGraphicsObject, TPersistent)
+public:
+    std::function<void(TObject*)> OnChange;
+
+protected:
+    void Changed() {
+        if (OnChange) OnChange(this);
+    }
+};
+
+class TFont : public TGraphicsObject {
+    VCL_DECLARE_CLASS(TFont, TGraphicsObject)
+public:
+    TFontCharset Charset() const { return FCharset; }
+    void SetCharset(TFontCharset charset);
+    TColor Color() const { return FColor; }
+    void SetColor(TColor color);
+    // Negative: the character height in pixels; positive: the cell height.
+    int Height() const { return FHeight; }
+    void SetHeight(int height);
+    const std::string& Name() const { return FName; }
+    void SetName(const std::string& name);
+    // Points at 96 pixels per inch, derived from Height.
+    int Size() const;
+    void SetSize(int size);
+    TFontStyles Style() const { return FStyle; }
+    void SetStyle(TFontStyles style);
+
+    void Assign(const TPersistent* source) override;
+
+private:
+    TFontCharset FCharset = DEFAULT_CHARSET;
+    TColor FColor = clWindowText;
+    int FHeight = -11;
+    std::string FName = "MS Sans Serif";
+    TFontStyles FStyle;
+};
+
+VCL_ENUM(TBrushStyle, bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross,
+         bsDiagCross)
+
+class TBrush : public TGraphicsObject {
+    VCL_DECLARE_CLASS(TBrush, TGraphicsObject)
+public:
+    TColor Color() const { return FColor; }
+    void SetColor(TColor color);
+    TBrushStyle Style() const { return FStyle; }
+    void SetStyle(TBrushStyle style);
+
+    void Assign(const TPersistent* source) override;
+
+private:
+    TColor FColor = clWhite;
+    TBrushStyle FStyle = bsSolid;
+};
+
+VCL_ENUM(TPenStyle, psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear)
+
+class TPen : public TGraphicsObject {
+    VCL_DECLARE_CLASS(TPen, TGraphicsObject)
+public:
+    TColor Color() const { return FColor; }
+    void SetColor(TColor color);
+    TPenStyle Style() const { return FStyle; }
+    void SetStyle(TPenStyle style);
+    int Width() const { return FWidth; }
+    void SetWidth(int width);
+
+    void Assign(const TPersistent* source) override;
+
+private:
+    TColor FColor = clBlack;
+    TPenStyle FStyle = psSolid;
+    int FWidth = 1;
+};
+
+VCL_ENUM(TPixelFormat, pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit,
+         pfCustom)
+
+// Rows of 0x00BBGGRR pixels, top row first: what bitmaps hold and decoders produce.
+struct TPixelBuffer {
+    int Width = 0;
+    int Height = 0;
+    std::vector<uint32_t> Data;
+
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < Width && y < Height; }
+    uint32_t At(int x, int y) const { return Data[Index(x, y)]; }
+    uint32_t& At(int x, int y) { return Data[Index(x, y)]; }
+    // Keeps the pixels both sizes share; new pixels are black.
+    void Resize(int width, int height);
+    friend bool operator==(const TPixelBuffer&, const TPixelBuffer&) = default;
+
+private:
+    size_t Index(int x, int y) const {
+        return static_cast<size_t>(y) * static_cast<size_t>(Width) + static_cast<size_t>(x);
+    }
+};
+
+class TCanvas;
+
+// A picture of some format. Errors in reading raise EInvalidGraphic naming the source.
+class TGraphic : public TPersistent {
+    VCL_DECLARE_CLASS(TGraphic, TPersistent)
+public:
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    bool Empty() const { return Width() == 0 || Height() == 0; }
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool transparent);
+    // Draws the picture stretched into `rect`.
+    virtual void Draw(TCanvas& canvas, const TRect& rect) const = 0;
+    // A new graphic of the same class holding a copy of this one.
+    virtual std::unique_ptr<TGraphic> Clone() const = 0;
+
+    // Replaces the picture by the one encoded in `bytes`.
+    virtual void LoadFromBytes(std::string_view bytes) = 0;
+    virtual std::string SaveToBytes() const = 0;
+    void LoadFromFile(const std::string& fileName);
+    void SaveToFile(const std::string& fileName) const;
+    // The picture embedded in a loaded module under that file name.
+    void LoadFromResourceName(const std::string& name);
+
+    std::function<void(TObject*)> OnChange;
+
+protected:
+    void Changed() {
+        if (OnChange) OnChange(this);
+    }
+    void CopyTransparent(const TGraphic& source) { FTransparent = source.FTransparent; }
+
+private:
+    bool FTransparent = false;
+};
+
+class TBitmap : public TGraphic {
+    VCL_DECLARE_CLASS(TBitmap, TGraphic)
+public:
+    TBitmap();
+    ~TBitmap() override;
+
+    int Width() const override { return FPixels.Width; }
+    void SetWidth(int width) { SetSize(width, Height()); }
+    int Height() const override { return FPixels.Height; }
+    void SetHeight(int height) { SetSize(Width(), height); }
+    // Keeps the pixels both sizes share; new pixels are black. Negative sizes count as 0.
+    void SetSize(int width, int height);
+    TPixelFormat PixelFormat() const { return FPixelFormat; }
+    void SetPixelFormat(TPixelFormat format);
+    TCanvas* Canvas() const { return FCanvas.get(); }
+
+    // clNone outside the bitmap.
+    TColor Pixel(int x, int y) const;
+    // Ignored outside the bitmap.
+    void SetPixel(int x, int y, TColor color);
+    const uint32_t* ScanLine(int y) const;
+    const TPixelBuffer& Pixels() const { return FPixels; }
+    // The colour drawn transparent: the bottom-left pixel; clNone when empty.
+    TColor TransparentColor() const;
+    // A stable digest of size and pixels: equal pictures, equal hashes.
+    std::string PixelHash() const;
+
+    // A bitmap is copied deeply; another graphic is drawn onto a bitmap of its size.
+    void Assign(const TPersistent* source) override;
+    void Draw(TCanvas& canvas, const TRect& rect) const override;
+    std::unique_ptr<TGraphic> Clone() const override;
+    // PNG; a palette PNG for 1, 4 and 8 bits per pixel when the colours fit.
+    void LoadFromBytes(std::string_view bytes) override;
+    std::string SaveToBytes() const override;
+
+private:
+    friend class TCanvas;
+    void PixelsChanged() { Changed(); }
+    TPixelBuffer FPixels;
+    TPixelFormat FPixelFormat = pfDevice;
+    std::unique_ptr<TCanvas> FCanvas;
+};
+
+// Draws onto the pixels of a bitmap, clipped to it.
+class TCanvas : public TPersistent {
+    VCL_DECLARE_CLASS(TCanvas, TPersistent)
+public:
+    explicit TCanvas(TBitmap* surface);
+    ~TCanvas() override;
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    TBrush* Brush() const { return FBrush.get(); }
+    TPen* Pen() const { return FPen.get(); }
+    TFont* Font() const { return FFont.get(); }
+    TPoint PenPos() const { return FPenPos; }
+    void SetPenPos(TPoint pos) { FPenPos = pos; }
+    TRect ClipRect() const;
+
+    // Fills with the brush; a clear brush leaves the pixels.
+    void FillRect(const TRect& rect);
+    // Outline with the pen, inside filled with the brush; right and bottom exclusive.
+    void Rectangle(int left, int top, int right, int bottom);
+    void Rectangle(const TRect& rect) { Rectangle(rect.Left, rect.Top, rect.Right, rect.Bottom); }
+    void MoveTo(int x, int y) { FPenPos = {x, y}; }
+    // A line with the pen up to, but not including, (x, y), which becomes the pen position.
+    void LineTo(int x, int y);
+    TColor Pixels(int x, int y) const;
+    void SetPixels(int x, int y, TColor color);
+
+    void Draw(int x, int y, const TGraphic* graphic);
+    void StretchDraw(const TRect& rect, const TGraphic* graphic);
+    void CopyRect(const TRect& dest, const TCanvas& source, const TRect& src);
+    // Copies `src` of `pixels` stretched into `dest`, skipping pixels of colour `transparent`
+    // (clNone: none skipped). What graphics use to draw themselves.
+    void DrawPixels(const TRect& dest, const TPixelBuffer& pixels, const TRect& src,
+                    TColor transparent = clNone);
+
+private:
+    void PutPixel(int x, int y, TColor color);
+    // Sets the pixels of `rect` inside the clip that the pattern of `style` covers.
+    void Paint(const TRect& rect, TColor color, TBrushStyle style);
+    void PenDot(int x, int y);
+    void Changed();
+    TBitmap* FSurface;
+    std::unique_ptr<TBrush> FBrush = std::make_unique<TBrush>();
+    std::unique_ptr<TPen> FPen = std::make_unique<TPen>();
+    std::unique_ptr<TFont> FFont = std::make_unique<TFont>();
+    TPoint FPenPos;
+};
+
+class TPicture : public TPersistent {
+    VCL_DECLARE_CLASS(TPicture, TPersistent)
+public:
+    TPicture();
+    ~TPicture() override;
+    TPicture(const TPicture&) = delete;
+    TPicture& operator=(const TPicture&) = delete;
+
+    TGraphic* Graphic() const { return FGraphic.get(); }
+    // Holds a copy of `graphic`; nothing clears the picture.
+    void SetGraphic(const TGraphic* graphic);
+    // The bitmap; a picture holding another kind of graphic, or none, gets an empty bitmap.
+    TBitmap* Bitmap();
+    int Width() const { return FGraphic ? FGraphic->Width() : 0; }
+    int Height() const { return FGraphic ? FGraphic->Height() : 0; }
+
+    void Assign(const TPersistent* source) override;
+    // ".png" gives a bitmap, ".jpg" and ".jpeg" a JPEG image.
+    void LoadFromFile(const std::string& fileName);
+    void LoadFromResourceName(const std::string& name);
+    void SaveToFile(const std::string& fileName) const;
+
+    std::function<void(TObject*)> OnChange;
+
+private:
+    void Take(std::unique_ptr<TGraphic> graphic);
+    void Changed();
+    std::unique_ptr<TGraphic> FGraphic;
+};
+
+} // namespace vcl
