@@ -1,0 +1,89 @@
+// INI files: TIniFile reads and writes the file at every call, TMemIniFile keeps it in memory
+// until UpdateFile. Both follow the rules of TIniLines and write through one atomic writer.
+#pragma once
+
+#include "Classes.h"
+#include "IniLines.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace vcl {
+
+class TCustomIniFile : public TObject {
+    VCL_DECLARE_CLASS(TCustomIniFile, TObject)
+public:
+    explicit TCustomIniFile(std::string fileName) : FFileName(std::move(fileName)) {}
+    const std::string& FileName() const { return FFileName; }
+
+    // A missing key, section or file yields `def`; values come without surrounding blanks.
+    virtual std::string ReadString(const std::string& section, const std::string& ident,
+                                   const std::string& def) const;
+    // EIniFileException for a line end in any part, an equals sign in `ident` or a closing
+    // bracket in `section`: the file could not hold them.
+    virtual void WriteString(const std::string& section, const std::string& ident,
+                             const std::string& value);
+    // Fill `strings` (cleared first): the section's keys, its "key=value" entries, the sections.
+    virtual void ReadSection(const std::string& section, TStrings* strings) const;
+    virtual void ReadSectionValues(const std::string& section, TStrings* strings) const;
+    virtual void ReadSections(TStrings* strings) const;
+    virtual void EraseSection(const std::string& section);
+    virtual void DeleteKey(const std::string& section, const std::string& ident);
+    virtual bool SectionExists(const std::string& section) const;
+    virtual bool ValueExists(const std::string& section, const std::string& ident) const;
+
+    // A value that is no 32-bit integer yields `def`.
+    int32_t ReadInteger(const std::string& section, const std::string& ident, int32_t def) const;
+    void WriteInteger(const std::string& section, const std::string& ident, int32_t value);
+    // True for an integer other than 0, false for any other value; `def` for a missing key.
+    bool ReadBool(const std::string& section, const std::string& ident, bool def) const;
+    void WriteBool(const std::string& section, const std::string& ident, bool value);
+
+protected:
+    using TReader = std::function<void(const TIniLines&)>;
+    using TEditor = std::function<bool(TIniLines&)>; // returns whether it changed the lines
+    virtual void ReadLines(const TReader& read) const = 0;
+    virtual void EditLines(const TEditor& edit) = 0;
+
+    // Reads the whole file; a missing file is empty, an unreadable one EIniFileException.
+    TIniLines LoadFile() const;
+    // Replaces the file atomically, keeping its permissions; EIniFileException on failure,
+    // with the old file left whole.
+    void SaveFile(const TIniLines& lines) const;
+
+private:
+    std::string FFileName;
+};
+
+// Every call opens the file anew, so two objects on one file never undo each other's writes.
+// Creating the object does not create the file; only a change does.
+class TIniFile : public TCustomIniFile {
+    VCL_DECLARE_CLASS(TIniFile, TCustomIniFile)
+public:
+    using TCustomIniFile::TCustomIniFile;
+
+protected:
+    void ReadLines(const TReader& read) const override;
+    void EditLines(const TEditor& edit) override;
+};
+
+// Reads the file once when created (a missing file: empty); UpdateFile writes it back.
+class TMemIniFile : public TCustomIniFile {
+    VCL_DECLARE_CLASS(TMemIniFile, TCustomIniFile)
+public:
+    explicit TMemIniFile(std::string fileName);
+    void UpdateFile() const { SaveFile(FLines); }
+    // The file's lines as texts, to read or to replace wholesale.
+    void GetStrings(TStrings* strings) const;
+    void SetStrings(const TStrings* strings);
+
+protected:
+    void ReadLines(const TReader& read) const override { read(FLines); }
+    void EditLines(const TEditor& edit) override { edit(FLines); }
+
+private:
+    TIniLines FLines;
+};
+
+} // namespace vcl
