@@ -56,12 +56,20 @@ void TApplication::PostMessage(std::function<void()> message) {
 void TApplication::ProcessMessages() {
     const uint64_t pendingBefore = FNextSerial;
     FireDueTimers();
-    while (!FMessages.empty() && FMessages.front().Serial < pendingBefore) {
-        // Taken off the queue before it runs, so a nested pump goes on with the next one.
-        std::function<void()> message = std::move(FMessages.front().Run);
-        FMessages.pop_front();
-        RunGuarded(message);
-    }
+    while (!FMessages.empty() && FMessages.front().Serial < pendingBefore)
+        RunNextMessage();
+}
+
+void TApplication::HandleMessage() {
+    FireDueTimers();
+    if (!FMessages.empty()) RunNextMessage();
+}
+
+void TApplication::RunNextMessage() {
+    // Taken off the queue before it runs, so a nested pump goes on with the next one.
+    std::function<void()> message = std::move(FMessages.front().Run);
+    FMessages.pop_front();
+    RunGuarded(message);
 }
 
 void TApplication::FireDueTimers() {
@@ -109,7 +117,7 @@ void TApplication::RunModalLoop(const std::function<bool()>& done, const std::st
     } level(FModalLevel);
     while (!done()) {
         if (HasPendingMessages() || TimerDue())
-            ProcessMessages();
+            HandleMessage();
         else if (!OnIdle || !OnIdle())
             throw EInvalidOperation(what + " is still modal and no input is left to close it");
     }

@@ -71,8 +71,9 @@ public:
     // there, then to the end and pumps once more; on another clock it sleeps and pumps.
     void AdvanceTime(int64_t ms);
 
-    // The loop of a modal form: pumps until `done()` holds. With nothing pending it asks
-    // OnIdle for more input (false: none will ever come); when no input can come, it raises
+    // The loop of a modal form: takes one message at a time until `done()` holds, so input
+    // after the one that closes the form runs once the form's caller goes on. With nothing pending
+    // it asks OnIdle for more input (false: none will ever come); when no input can come, it raises
     // EInvalidOperation naming `what`, the form left open.
     void RunModalLoop(const std::function<bool()>& done, const std::string& what);
     int ModalLevel() const { return FModalLevel; }
@@ -100,6 +101,9 @@ private:
     const TScheduledTimer* NextTimer() const;
     bool TimerDue() const;
     void FireDueTimers();
+    // The due timers, then the next input message: one step of a modal loop.
+    void HandleMessage();
+    void RunNextMessage();
     void RunGuarded(const std::function<void()>& handler);
     // Brings the clock to `time`: steps the virtual clock, sleeps on any other.
     void WaitUntil(int64_t time);
