@@ -2,6 +2,7 @@
 
 #include "FormParser.h"
 #include "Resources.h"
+#include "StringList.h"
 
 #include <algorithm>
 #include <strings.h>
@@ -150,7 +151,23 @@ private:
             if (!next) Fail(p.Line, "Property " + PropertyOf(prop, *target) + " holds nothing");
             target = next;
         }
-        SetValue(*target, Find(*target, p.Name.substr(start), p.Line), p);
+        const std::string last = p.Name.substr(start);
+        auto* strings = dynamic_cast<TStrings*>(target);
+        if (strings && SameText(last, "Strings"))
+            ReadItems(*strings, p);
+        else
+            SetValue(*target, Find(*target, last, p.Line), p);
+    }
+
+    // `Lines.Strings = ( 'a' 'b' )`, or `Lines = ( ... )`: the list's items are replaced.
+    void ReadItems(TStrings& strings, const TFormProperty& p) {
+        if (p.Value.Kind != TFormValueKind::List)
+            Fail(p.Line, "The items of a " + strings.ClassName() + " take a string list, not " +
+                             KindName(p.Value.Kind));
+        TStringList items;
+        for (const std::string& item : p.Value.Items)
+            items.Add(item);
+        Guard(p.Line, [&] { strings.Assign(&items); });
     }
 
     const TPropInfo& Find(const TObject& obj, const std::string& name, int line) const {
@@ -244,11 +261,13 @@ private:
         }
         auto* value = dynamic_cast<TPersistent*>(prop.GetObj(obj));
         if (!value) Fail(p.Line, "Property " + PropertyOf(prop, obj) + " holds nothing");
-        if (v.Kind == TFormValueKind::String || v.Kind == TFormValueKind::Ident) {
+        if (auto* strings = dynamic_cast<TStrings*>(value)) {
+            ReadItems(*strings, p);
+        } else if (v.Kind == TFormValueKind::String || v.Kind == TFormValueKind::Ident) {
             Guard(p.Line, [&] { value->ReadFromResource(v.Text); });
-            return;
+        } else {
+            WrongKind(obj, prop, p, "the name of an embedded file");
         }
-        WrongKind(obj, prop, p, "the name of an embedded file");
     }
 
     void ResolveReferences() {

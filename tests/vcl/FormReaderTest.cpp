@@ -1,6 +1,7 @@
 #include "FormReader.h"
 #include "Published.h"
 #include "Resources.h"
+#include "StringList.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,7 @@ public:
     void SetEdges(TEdges e) { FEdges = e; }
     TTestFont* Font() const { return FFont.get(); }
     TTestPicture* Picture() const { return FPicture.get(); }
+    TStrings* Lines() const { return FLines.get(); }
     TComponent* Buddy() const { return FBuddy; }
     void SetBuddy(TComponent* b) { FBuddy = b; }
     TComponent* GetParentComponent() const override { return FParentComponent; }
@@ -77,6 +79,7 @@ private:
     TEdges FEdges;
     TOwned<TTestFont> FFont{new TTestFont};
     TOwned<TTestPicture> FPicture{new TTestPicture};
+    TOwned<TStringList> FLines{new TStringList};
     TComponent* FBuddy = nullptr;
     TComponent* FParentComponent = nullptr;
 };
@@ -131,6 +134,7 @@ const TClassInfo& TLeaf::StaticClass() {
                                        .Prop("Edges", &TLeaf::Edges, &TLeaf::SetEdges)
                                        .Prop("Font", &TLeaf::Font)
                                        .Prop("Picture", &TLeaf::Picture)
+                                       .Prop("Lines", &TLeaf::Lines)
                                        .Prop("Buddy", &TLeaf::Buddy, &TLeaf::SetBuddy)
                                        .Event("OnClick", &TLeaf::OnClick)
                                        .Event("OnKey", &TLeaf::OnKey)
@@ -221,9 +225,13 @@ TEST_F(FormReader, ReadsEveryKindOfValueAndReadsBackTheSame) {
   Font.Height = -11
   Font.Name = 'MS Sans Serif'
   Picture = 'lock.png'
+  Lines.Strings = (
+    'first'
+    'it''s'#9'second')
   OnKey = FormKey
   object Leaf_A: TLeaf
     Buddy = Rich
+    Lines = ( )
     Edges = []
     OnClick = Leaf_AClick
   end
@@ -239,6 +247,7 @@ end)",
     EXPECT_EQ(GetOrdProp(GetObjectProp(form.get(), "Font"), "Height"), -11);
     EXPECT_EQ(GetStrProp(GetObjectProp(form.get(), "Font"), "Name"), "MS Sans Serif");
     EXPECT_EQ(form->Picture()->Data, picture);
+    EXPECT_EQ(form->Lines()->Text(), "first\nit's\tsecond");
     ASSERT_NE(form->Leaf_A, nullptr);
     EXPECT_EQ(GetObjectProp(form->Leaf_A, "Buddy"), form.get());
     form->OnKey(form.get(), 13);
@@ -336,6 +345,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "bad.dfm(2): Resource missing.png not found"},
         BadCase{"object F: TTestForm\n  Font = 'lock.png'\nend",
                 "bad.dfm(2): A TTestFont cannot be read from resource lock.png"},
+        BadCase{"object F: TTestForm\n  Lines = 'lock.png'\nend",
+                "bad.dfm(2): The items of a TStringList take a string list, not a string"},
+        BadCase{"object F: TTestForm\n  Picture = ( 'a' )\nend",
+                "bad.dfm(2): Property Picture of TTestForm takes the name of an embedded file, not "
+                "a string list"},
+        BadCase{"object F: TTestForm\n  Lines.Strings = ( 'a' 1 )\nend",
+                "bad.dfm(2): Expected a string or ')' but found number 1"},
         BadCase{"object F: TTestForm\n  Buddy = Nobody\nend",
                 "bad.dfm(2): Component 'Nobody' for property Buddy of TTestForm not found"},
         BadCase{"object F: TTestForm\n  object Leaf_A: TBox\n  end\n  object Box_Top: TLeaf\n  "
