@@ -209,6 +209,8 @@ public:
     void SaveToFile(const std::string& fileName) const;
     // The picture embedded in a loaded module under that file name.
     void LoadFromResourceName(const std::string& name);
+    // A form description names the picture's embedded file.
+    void ReadFromResource(const std::string& name) override { LoadFromResourceName(name); }
 
     std::function<void(TObject*)> OnChange;
 
@@ -227,6 +229,9 @@ class TBitmap : public TGraphic {
 public:
     TBitmap();
     ~TBitmap() override;
+    // The canvas points at its bitmap: copy with Assign.
+    TBitmap(const TBitmap&) = delete;
+    TBitmap& operator=(const TBitmap&) = delete;
 
     int Width() const override { return FPixels.Width; }
     void SetWidth(int width) { SetSize(width, Height()); }
@@ -333,6 +338,7 @@ public:
     // ".png" gives a bitmap, ".jpg" and ".jpeg" a JPEG image.
     void LoadFromFile(const std::string& fileName);
     void LoadFromResourceName(const std::string& name);
+    void ReadFromResource(const std::string& name) override { LoadFromResourceName(name); }
     void SaveToFile(const std::string& fileName) const;
 
     std::function<void(TObject*)> OnChange;

@@ -30,6 +30,7 @@ bool DecodeRgb(std::string_view bytes, std::vector<unsigned char>& rgb, int& wid
     jpeg_decompress_struct info{};
     info.err = jpeg_std_error(&errors.Manager);
     errors.Manager.error_exit = ExitDecoder;
+    errors.Manager.output_message = [](j_common_ptr) {}; // warnings: decode what is there
     if (setjmp(errors.Exit)) {
         jpeg_destroy_decompress(&info);
         return false;

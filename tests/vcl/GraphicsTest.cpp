@@ -1,0 +1,394 @@
+#include "Graphics.h"
+#include "Jpeg.h"
+#include "Published.h"
+#include "Resources.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include <jpeglib.h>
+
+using namespace vcl;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of real files for one test, removed afterwards.
+class GraphicsFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FDir = fs::temp_directory_path() /
+               ("vorn-graphics-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(FDir);
+    }
+    void TearDown() override { fs::remove_all(FDir); }
+    std::string File(const std::string& name) const { return (FDir / name).string(); }
+    void Write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(File(name), std::ios::binary) << bytes;
+    }
+
+private:
+    fs::path FDir;
+};
+
+// A bitmap whose every pixel differs from its neighbours, from a palette of `colors` colours.
+std::unique_ptr<TBitmap> Pattern(int w, int h, TPixelFormat format, int colors = 1 << 24) {
+    auto b = std::make_unique<TBitmap>();
+    b->SetSize(w, h);
+    b->SetPixelFormat(format);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            b->SetPixel(x, y, static_cast<TColor>(((x * 7 + y * 13) % colors) * 0x010305));
+    return b;
+}
+
+// The rows of a small bitmap as text, one letter a pixel, for readable expectations.
+std::vector<std::string> Rows(const TBitmap& b,
+                              std::initializer_list<std::pair<TColor, char>> key) {
+    std::vector<std::string> rows;
+    for (int y = 0; y < b.Height(); ++y) {
+        std::string row;
+        for (int x = 0; x < b.Width(); ++x) {
+            char c = '?';
+            for (auto [color, letter] : key)
+                if (b.Pixel(x, y) == color) c = letter;
+            row += c;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::unique_ptr<TBitmap> Filled(int w, int h, TColor color) {
+    auto b = std::make_unique<TBitmap>();
+    b->SetSize(w, h);
+    b->Canvas()->Brush()->SetColor(color);
+    b->Canvas()->FillRect(Rect(0, 0, w, h));
+    return b;
+}
+
+// Encodes a w x h JPEG, left half red and right half blue.
+std::string MakeJpeg(int w, int h) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = static_cast<JDIMENSION>(w);
+    info.image_height = static_cast<JDIMENSION>(h);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
+    for (int x = 0; x < w; ++x) {
+        row[x * 3u] = x < w / 2 ? 255 : 0;
+        row[x * 3u + 2] = x < w / 2 ? 0 : 255;
+    }
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&info, &r, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string bytes(reinterpret_cast<char*>(out), size);
+    std::free(out);
+    return bytes;
+}
+
+bool Near(TColor a, TColor b) {
+    return std::abs(GetRValue(a) - GetRValue(b)) < 24 &&
+           std::abs(GetGValue(a) - GetGValue(b)) < 24 && std::abs(GetBValue(a) - GetBValue(b)) < 24;
+}
+
+TEST_F(GraphicsFiles, PngRoundTripKeepsSizePixelsAndFormat) {
+    const struct {
+        TPixelFormat format;
+        int colors;
+    } cases[] = {{pf24bit, 1 << 24}, {pf32bit, 1 << 24}, {pf1bit, 2}, {pf4bit, 3}, {pf8bit, 200}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(EnumInfo(c.format).NameOf(c.format));
+        const auto original = Pattern(7, 5, c.format, c.colors);
+        original->SaveToFile(File("p.png"));
+        TBitmap read;
+        read.LoadFromFile(File("p.png"));
+        EXPECT_EQ(read.Pixels(), original->Pixels());
+        EXPECT_EQ(read.PixelFormat(), c.format);
+        EXPECT_EQ(read.PixelHash(), original->PixelHash());
+    }
+}
+
+TEST_F(GraphicsFiles, UnreadablePictureNamesFileAndLeavesBitmap) {
+    Write("bad.png", "not a picture at all");
+    auto b = Filled(2, 2, clRed);
+    for (const std::string& name : {File("bad.png"), File("missing.png")}) {
+        try {
+            b->LoadFromFile(name);
+            ADD_FAILURE() << "no error for " << name;
+        } catch (const EInvalidGraphic& e) {
+            EXPECT_NE(e.Message().find(name), std::string::npos) << e.Message();
+        }
+    }
+    EXPECT_EQ(b->Width(), 2);
+    EXPECT_EQ(b->Pixel(1, 1), clRed);
+    EXPECT_THROW(TBitmap().SaveToFile(File("empty.png")), EInvalidGraphic);
+}
+
+TEST(Bitmap, SizeAndPixelsOutsideAndHash) {
+    TBitmap b;
+    EXPECT_TRUE(b.Empty());
+    EXPECT_EQ(b.TransparentColor(), clNone);
+    b.SetSize(3, 2);
+    EXPECT_FALSE(b.Empty());
+    EXPECT_EQ(b.Pixel(2, 1), clBlack); // new pixels are black
+    b.SetPixel(0, 1, clGreen);
+    b.SetPixel(5, 5, clRed); // ignored
+    EXPECT_EQ(b.Pixel(5, 5), clNone);
+    EXPECT_EQ(b.Pixel(-1, 0), clNone);
+    EXPECT_EQ(b.TransparentColor(), clGreen); // bottom-left
+    b.SetPixel(1, 0, clBtnFace);
+    EXPECT_EQ(b.Pixel(1, 0), clSilver); // system colours are stored as their RGB value
+    const std::string hash = b.PixelHash();
+    b.SetWidth(4);
+    EXPECT_EQ(b.Pixel(0, 1), clGreen); // growing keeps the pixels
+    EXPECT_NE(b.PixelHash(), hash);
+    b.SetWidth(3);
+    EXPECT_EQ(b.PixelHash(), hash);
+    EXPECT_EQ(b.ScanLine(1)[0], static_cast<uint32_t>(clGreen));
+}
+
+TEST(Bitmap, AssignIsDeepAndNotifiesOnce) {
+    auto source = Pattern(4, 4, pf4bit, 5);
+    source->SetTransparent(true);
+    TBitmap copy;
+    int changes = 0;
+    copy.OnChange = [&](TObject*) { ++changes; };
+    copy.Assign(source.get());
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(copy.PixelHash(), source->PixelHash());
+    EXPECT_EQ(copy.PixelFormat(), pf4bit);
+    EXPECT_TRUE(copy.Transparent());
+    const TColor before = source->Pixel(0, 0);
+    copy.Canvas()->SetPixels(0, 0, clWhite);
+    copy.SetSize(1, 1);
+    EXPECT_EQ(source->Pixel(0, 0), before);
+    EXPECT_EQ(source->Width(), 4);
+}
+
+TEST(Canvas, FillRectClipsAndClearBrushLeavesPixels) {
+    auto b = Filled(4, 3, clWhite);
+    b->Canvas()->Brush()->SetColor(clNavy);
+    b->Canvas()->FillRect(Rect(2, -5, 10, 2));
+    b->Canvas()->Brush()->SetStyle(bsClear);
+    b->Canvas()->FillRect(Rect(0, 0, 4, 3));
+    EXPECT_EQ(Rows(*b, {{clWhite, '.'}, {clNavy, 'n'}}),
+              (std::vector<std::string>{"..nn", "..nn", "...."}));
+    EXPECT_EQ(b->Canvas()->ClipRect(), Rect(0, 0, 4, 3));
+}
+
+TEST(Canvas, RectangleOutlinesWithPenAndExcludesRightBottom) {
+    auto b = Filled(6, 6, clWhite);
+    TCanvas& c = *b->Canvas();
+    c.Pen()->SetColor(clMaroon);
+    c.Brush()->SetColor(clFuchsia);
+    c.Rectangle(1, 1, 5, 5);
+    EXPECT_EQ(
+        Rows(*b, {{clWhite, '.'}, {clMaroon, 'm'}, {clFuchsia, 'f'}}),
+        (std::vector<std::string>{"......", ".mmmm.", ".mffm.", ".mffm.", ".mmmm.", "......"}));
+}
+
+TEST(Canvas, LineToLeavesOutLastPointAndMovesPen) {
+    auto b = Filled(5, 5, clWhite);
+    TCanvas& c = *b->Canvas();
+    c.MoveTo(0, 0);
+    c.LineTo(4, 4);
+    c.MoveTo(4, 0);
+    c.LineTo(4, 3);
+    EXPECT_EQ(c.PenPos(), Point(4, 3));
+    EXPECT_EQ(Rows(*b, {{clWhite, '.'}, {clBlack, 'x'}}),
+              (std::vector<std::string>{"x...x", ".x..x", "..x.x", "...x.", "....."}));
+}
+
+TEST(Canvas, DrawClipsAndSkipsTransparentColour) {
+    // Source: green ground (its bottom-left pixel) with a red top-right quarter.
+    auto source = Filled(4, 4, clGreen);
+    source->Canvas()->Brush()->SetColor(clRed);
+    source->Canvas()->FillRect(Rect(2, 0, 4, 2));
+
+    auto opaque = Filled(4, 4, clWhite);
+    opaque->Canvas()->Draw(2, -1, source.get());
+    EXPECT_EQ(Rows(*opaque, {{clWhite, '.'}, {clGreen, 'g'}, {clRed, 'r'}}),
+              (std::vector<std::string>{"..gg", "..gg", "..gg", "...."}));
+
+    source->SetTransparent(true);
+    auto see = Filled(4, 4, clWhite);
+    see->Canvas()->Draw(0, 0, source.get());
+    EXPECT_EQ(Rows(*see, {{clWhite, '.'}, {clRed, 'r'}}),
+              (std::vector<std::string>{"..rr", "..rr", "....", "...."}));
+}
+
+TEST(Canvas, StretchDrawAndCopyRectScaleTheSource) {
+    auto source = Filled(2, 2, clBlue);
+    source->SetPixel(1, 0, clYellow);
+    auto big = Filled(4, 4, clWhite);
+    big->Canvas()->StretchDraw(Rect(0, 0, 4, 4), source.get());
+    EXPECT_EQ(Rows(*big, {{clBlue, 'b'}, {clYellow, 'y'}}),
+              (std::vector<std::string>{"bbyy", "bbyy", "bbbb", "bbbb"}));
+
+    auto part = Filled(3, 1, clWhite);
+    part->Canvas()->CopyRect(Rect(0, 0, 2, 1), *big->Canvas(), Rect(1, 0, 3, 1));
+    EXPECT_EQ(Rows(*part, {{clWhite, '.'}, {clBlue, 'b'}, {clYellow, 'y'}}),
+              (std::vector<std::string>{"by."}));
+
+    // Within one bitmap, overlapping areas copy what was there before.
+    big->Canvas()->CopyRect(Rect(0, 0, 4, 1), *big->Canvas(), Rect(1, 0, 5, 1));
+    EXPECT_EQ(Rows(*big, {{clBlue, 'b'}, {clYellow, 'y'}})[0], "byyy");
+}
+
+TEST_F(GraphicsFiles, JpegDecodesAndPicturePicksClassByExtension) {
+    Write("logo.jpg", MakeJpeg(16, 8));
+    TPicture picture;
+    int changes = 0;
+    picture.OnChange = [&](TObject*) { ++changes; };
+    picture.LoadFromFile(File("logo.jpg"));
+    EXPECT_EQ(changes, 1);
+    const auto* jpeg = dynamic_cast<const TJPEGImage*>(picture.Graphic());
+    ASSERT_NE(jpeg, nullptr);
+    EXPECT_EQ(picture.Width(), 16);
+    EXPECT_EQ(picture.Height(), 8);
+
+    TBitmap decoded;
+    decoded.Assign(jpeg);
+    EXPECT_EQ(decoded.Width(), 16);
+    EXPECT_TRUE(Near(decoded.Pixel(2, 4), clRed));
+    EXPECT_TRUE(Near(decoded.Pixel(13, 4), clBlue));
+    EXPECT_THROW(jpeg->SaveToFile(File("out.jpg")), EInvalidGraphic);
+
+    // Asking for the bitmap replaces the JPEG image by an empty bitmap.
+    TBitmap* bitmap = picture.Bitmap();
+    EXPECT_EQ(picture.Graphic(), bitmap);
+    EXPECT_TRUE(bitmap->Empty());
+
+    Write("broken.jpg", MakeJpeg(16, 8).substr(0, 40));
+    EXPECT_THROW(picture.LoadFromFile(File("broken.jpg")), EInvalidGraphic);
+    EXPECT_THROW(picture.LoadFromFile(File("logo.gif")), EInvalidGraphic);
+    EXPECT_EQ(picture.Graphic(), bitmap); // a failed load keeps the picture
+}
+
+TEST(Picture, HoldsCopiesAndForwardsChangesOfItsGraphic) {
+    auto source = Filled(3, 3, clTeal);
+    TPicture picture;
+    picture.SetGraphic(source.get());
+    ASSERT_NE(picture.Graphic(), source.get());
+    source->SetPixel(0, 0, clRed);
+    EXPECT_EQ(picture.Bitmap()->Pixel(0, 0), clTeal);
+
+    int changes = 0;
+    picture.OnChange = [&](TObject*) { ++changes; };
+    picture.Bitmap()->Canvas()->FillRect(Rect(0, 0, 1, 1));
+    EXPECT_EQ(changes, 1);
+
+    TPicture other;
+    other.Assign(&picture);
+    EXPECT_EQ(other.Bitmap()->PixelHash(), picture.Bitmap()->PixelHash());
+    other.Assign(nullptr);
+    EXPECT_EQ(other.Graphic(), nullptr);
+    EXPECT_EQ(other.Width(), 0);
+}
+
+TEST(Picture, LoadsEmbeddedPngByName) {
+    const std::string png = Pattern(3, 2, pf24bit)->SaveToBytes();
+    const TResourceEntry entries[] = {
+        {"glyph.png", reinterpret_cast<const unsigned char*>(png.data()), png.size()}};
+    TResourceRegistration registration(entries, 1);
+    TPicture picture;
+    picture.LoadFromResourceName("glyph.png");
+    ASSERT_NE(dynamic_cast<TBitmap*>(picture.Graphic()), nullptr);
+    EXPECT_EQ(picture.Bitmap()->PixelHash(), Pattern(3, 2, pf24bit)->PixelHash());
+    EXPECT_THROW(picture.LoadFromResourceName("nothing.png"), EReadError);
+}
+
+TEST(Colors, IdentifiersBothWaysAndSystemColours) {
+    const struct {
+        const char* name;
+        TColor color;
+        TColor rgb;
+    } cases[] = {{"clBtnFace", clBtnFace, RGB(192, 192, 192)},
+                 {"clWindow", clWindow, clWhite},
+                 {"clWindowText", clWindowText, clBlack},
+                 {"clHighlight", clHighlight, clNavy},
+                 {"clInfoBk", clInfoBk, RGB(255, 255, 225)},
+                 {"clFuchsia", clFuchsia, RGB(255, 0, 255)},
+                 {"clMaroon", clMaroon, RGB(128, 0, 0)},
+                 {"clGreen", clGreen, RGB(0, 128, 0)},
+                 {"clNone", clNone, clNone}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int64_t value = 0;
+        ASSERT_TRUE(ColorIdents().ToInt(c.name, value));
+        EXPECT_EQ(value, c.color);
+        std::string name;
+        ASSERT_TRUE(ColorIdents().ToIdent(c.color, name));
+        EXPECT_EQ(name, c.name);
+        EXPECT_EQ(ColorToRGB(c.color), c.rgb);
+    }
+    int64_t value = 0;
+    EXPECT_TRUE(ColorIdents().ToInt("CLNAVY", value));
+    EXPECT_EQ(value, clNavy);
+    EXPECT_FALSE(ColorIdents().ToInt("clMauve", value));
+    std::string name;
+    EXPECT_FALSE(ColorIdents().ToIdent(0x123456, name));
+    EXPECT_EQ(GetRValue(RGB(1, 2, 3)) + GetGValue(RGB(1, 2, 3)) * 10 +
+                  GetBValue(RGB(1, 2, 3)) * 100,
+              321);
+}
+
+TEST(Font, PublishedPropertiesByNameAndChangeNotice) {
+    TFont font;
+    EXPECT_EQ(GetStrProp(&font, "Name"), "MS Sans Serif");
+    EXPECT_EQ(GetOrdProp(&font, "Size"), 8);
+    EXPECT_EQ(GetOrdProp(&font, "Charset"), DEFAULT_CHARSET);
+    EXPECT_EQ(GetOrdProp(&font, "Color"), clWindowText);
+
+    int changes = 0;
+    font.OnChange = [&](TObject*) { ++changes; };
+    SetOrdProp(&font, "Height", -16);
+    SetOrdProp(&font, "Height", -16);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(font.Size(), 12);
+    font.SetSize(10);
+    EXPECT_EQ(font.Height(), -13);
+    SetOrdProp(&font, "Style", TFontStyles{fsBold, fsItalic}.Bits());
+    EXPECT_TRUE(font.Style().Contains(fsItalic));
+
+    const TPropInfo* charset = GetPropInfo(&font, "Charset");
+    ASSERT_NE(charset->Idents, nullptr);
+    int64_t value = 0;
+    ASSERT_TRUE(charset->Idents->ToInt("OEM_CHARSET", value));
+    EXPECT_EQ(value, OEM_CHARSET);
+    EXPECT_EQ(GetPropInfo(&font, "Color")->Idents, &ColorIdents());
+
+    TFont copy;
+    copy.Assign(&font);
+    EXPECT_EQ(copy.Height(), -13);
+    EXPECT_EQ(copy.Style(), font.Style());
+    EXPECT_EQ(copy.Name(), font.Name());
+    TBrush brush;
+    EXPECT_THROW(copy.Assign(&brush), EConvertError);
+}
+
+TEST(Classes, PictureClassesAreRegistered) {
+    for (const char* name : {"TBitmap", "TPicture", "TFont", "TJPEGImage"})
+        EXPECT_NE(GetClass(name), nullptr) << name;
+}
+
+} // namespace
