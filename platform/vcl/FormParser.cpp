@@ -3,7 +3,6 @@
 #include "SysUtils.h"
 
 #include <cctype>
-#include <strings.h>
 
 namespace vcl {
 
@@ -135,7 +134,7 @@ private:
 };
 
 bool IsWord(const TToken& t, const char* word) {
-    return t.Kind == TTokenKind::Ident && strcasecmp(t.Text.c_str(), word) == 0;
+    return t.Kind == TTokenKind::Ident && SameText(t.Text, word);
 }
 bool IsSymbol(const TToken& t, char c) { return t.Kind == TTokenKind::Symbol && t.Text[0] == c; }
 std::string Describe(const TToken& t) {

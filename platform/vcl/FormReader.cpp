@@ -5,15 +5,10 @@
 #include "StringList.h"
 
 #include <algorithm>
-#include <strings.h>
 
 namespace vcl {
 
 namespace {
-
-bool SameText(const std::string& a, const std::string& b) {
-    return strcasecmp(a.c_str(), b.c_str()) == 0;
-}
 
 bool ClassOrBaseNamed(TClass cls, const std::string& name) {
     for (; cls; cls = cls->ClassParent())

@@ -1,4 +1,5 @@
 #include "FormReader.h"
+#include "Graphics.h"
 #include "Published.h"
 #include "Resources.h"
 #include "StringList.h"
@@ -14,27 +15,6 @@ std::vector<std::string> loadedOrder;
 VCL_ENUM(TLeafKind, lkPlain, lkFancy)
 VCL_ENUM(TEdge, edLeft, edTop, edRight, edBottom)
 using TEdges = TSet<TEdge>;
-
-// A picture that loads its bytes from the embedded file a description names.
-class TTestPicture : public TPersistent {
-    VCL_DECLARE_CLASS(TTestPicture, TPersistent)
-public:
-    void ReadFromResource(const std::string& name) override { Data = LoadResource(name); }
-    std::string Data;
-};
-
-class TTestFont : public TPersistent {
-    VCL_DECLARE_CLASS(TTestFont, TPersistent)
-public:
-    int Height() const { return FHeight; }
-    void SetHeight(int h) { FHeight = h; }
-    const std::string& Name() const { return FName; }
-    void SetName(const std::string& n) { FName = n; }
-
-private:
-    int FHeight = 0;
-    std::string FName;
-};
 
 // A component with one property of each kind; notes whether it was loading when its
 // properties were set and when it got Loaded().
@@ -55,8 +35,11 @@ public:
     void SetKind(TLeafKind k) { FKind = k; }
     TEdges Edges() const { return FEdges; }
     void SetEdges(TEdges e) { FEdges = e; }
-    TTestFont* Font() const { return FFont.get(); }
-    TTestPicture* Picture() const { return FPicture.get(); }
+    TColor Color() const { return FColor; }
+    void SetColor(TColor c) { FColor = c; }
+    TFont* Font() const { return FFont.get(); }
+    TPicture* Picture() const { return FPicture.get(); }
+    TBitmap* Glyph() const { return FGlyph.get(); }
     TStrings* Lines() const { return FLines.get(); }
     TComponent* Buddy() const { return FBuddy; }
     void SetBuddy(TComponent* b) { FBuddy = b; }
@@ -77,8 +60,10 @@ private:
     bool FDown = false;
     TLeafKind FKind = lkPlain;
     TEdges FEdges;
-    TOwned<TTestFont> FFont{new TTestFont};
-    TOwned<TTestPicture> FPicture{new TTestPicture};
+    TColor FColor = clBlack;
+    TOwned<TFont> FFont{new TFont};
+    TOwned<TPicture> FPicture{new TPicture};
+    TOwned<TBitmap> FGlyph{new TBitmap};
     TOwned<TStringList> FLines{new TStringList};
     TComponent* FBuddy = nullptr;
     TComponent* FParentComponent = nullptr;
@@ -114,17 +99,6 @@ public:
     TLeaf* Leaf_New = nullptr;
 };
 
-const TClassInfo& TTestPicture::StaticClass() {
-    static const TClassInfo info = TClassBuilder<TTestPicture>("TTestPicture").Build();
-    return info;
-}
-const TClassInfo& TTestFont::StaticClass() {
-    static const TClassInfo info = TClassBuilder<TTestFont>("TTestFont")
-                                       .Prop("Height", &TTestFont::Height, &TTestFont::SetHeight)
-                                       .Prop("Name", &TTestFont::Name, &TTestFont::SetName)
-                                       .Build();
-    return info;
-}
 const TClassInfo& TLeaf::StaticClass() {
     static const TClassInfo info = TClassBuilder<TLeaf>("TLeaf")
                                        .Prop("Caption", &TLeaf::Caption, &TLeaf::SetCaption)
@@ -132,8 +106,10 @@ const TClassInfo& TLeaf::StaticClass() {
                                        .Prop("Down", &TLeaf::Down, &TLeaf::SetDown)
                                        .Prop("Kind", &TLeaf::Kind, &TLeaf::SetKind)
                                        .Prop("Edges", &TLeaf::Edges, &TLeaf::SetEdges)
+                                       .Prop("Color", &TLeaf::Color, &TLeaf::SetColor)
                                        .Prop("Font", &TLeaf::Font)
                                        .Prop("Picture", &TLeaf::Picture)
+                                       .Prop("Glyph", &TLeaf::Glyph)
                                        .Prop("Lines", &TLeaf::Lines)
                                        .Prop("Buddy", &TLeaf::Buddy, &TLeaf::SetBuddy)
                                        .Event("OnClick", &TLeaf::OnClick)
@@ -161,7 +137,7 @@ const TClassInfo& TDerivedForm::StaticClass() {
     return info;
 }
 
-// The embedded descriptions of the two form classes, and a picture file.
+// The embedded descriptions of the two form classes, and a real PNG made by the library's codec.
 const char baseForm[] = R"(object TestForm: TTestForm
   Caption = 'Base'
   Left = 10
@@ -184,12 +160,17 @@ const char derivedForm[] = R"(inherited DerivedForm: TDerivedForm
   end
 end
 )";
-const char picture[] = "\x89PNG-bytes";
+const std::string dotPng = [] {
+    TBitmap dot;
+    dot.SetSize(3, 2);
+    dot.SetPixel(1, 0, clRed);
+    return dot.SaveToBytes();
+}();
 const TResourceEntry entries[] = {
     {"TestForm.dfm", reinterpret_cast<const unsigned char*>(baseForm), sizeof baseForm - 1},
     {"DerivedForm.dfm", reinterpret_cast<const unsigned char*>(derivedForm),
      sizeof derivedForm - 1},
-    {"lock.png", reinterpret_cast<const unsigned char*>(picture), sizeof picture - 1},
+    {"dot.png", reinterpret_cast<const unsigned char*>(dotPng.data()), dotPng.size()},
 };
 const TResourceRegistration registration(entries, std::size(entries));
 
@@ -222,9 +203,14 @@ TEST_F(FormReader, ReadsEveryKindOfValueAndReadsBackTheSame) {
   Down = True
   Kind = lkFancy
   Edges = [edLeft, edBottom]
-  Font.Height = -11
-  Font.Name = 'MS Sans Serif'
-  Picture = 'lock.png'
+  Color = clBtnFace
+  Font.Height = -13
+  Font.Name = 'Tahoma'
+  Font.Color = $0000FF
+  Font.Charset = ANSI_CHARSET
+  Font.Style = [fsBold]
+  Picture = 'dot.png'
+  Glyph = dot.png
   Lines.Strings = (
     'first'
     'it''s'#9'second')
@@ -244,9 +230,17 @@ end)",
     EXPECT_EQ(GetEnumProp(form.get(), "Down"), "True");
     EXPECT_EQ(GetEnumProp(form.get(), "Kind"), "lkFancy");
     EXPECT_EQ(form->Edges(), (TEdges{edLeft, edBottom}));
-    EXPECT_EQ(GetOrdProp(GetObjectProp(form.get(), "Font"), "Height"), -11);
-    EXPECT_EQ(GetStrProp(GetObjectProp(form.get(), "Font"), "Name"), "MS Sans Serif");
-    EXPECT_EQ(form->Picture()->Data, picture);
+    EXPECT_EQ(GetOrdProp(form.get(), "Color"), clBtnFace);
+    TObject* font = GetObjectProp(form.get(), "Font");
+    EXPECT_EQ(GetOrdProp(font, "Height"), -13);
+    EXPECT_EQ(GetStrProp(font, "Name"), "Tahoma");
+    EXPECT_EQ(GetOrdProp(font, "Color"), clRed);
+    EXPECT_EQ(GetOrdProp(font, "Charset"), ANSI_CHARSET);
+    EXPECT_EQ(form->Font()->Style(), TFontStyles{fsBold});
+    EXPECT_EQ(form->Picture()->Width(), 3);
+    EXPECT_EQ(form->Picture()->Bitmap()->Pixel(1, 0), clRed);
+    EXPECT_EQ(form->Glyph()->Height(), 2);
+    EXPECT_EQ(form->Glyph()->Pixel(1, 0), clRed);
     EXPECT_EQ(form->Lines()->Text(), "first\nit's\tsecond");
     ASSERT_NE(form->Leaf_A, nullptr);
     EXPECT_EQ(GetObjectProp(form->Leaf_A, "Buddy"), form.get());
@@ -324,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"object F: TTestForm\n  Colr = 1\nend",
                 "bad.dfm(2): Property 'Colr' does not exist in TTestForm"},
         BadCase{"object F: TTestForm\n  Font.Hieght = 1\nend",
-                "bad.dfm(2): Property 'Hieght' does not exist in TTestFont"},
+                "bad.dfm(2): Property 'Hieght' does not exist in TFont"},
         BadCase{"object F: TTestForm\n  Left.Height = 1\nend",
                 "bad.dfm(2): Property Left of TTestForm is not an object"},
         BadCase{"object F: TTestForm\n  Left = '1'\nend",
@@ -343,9 +337,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "bad.dfm(2): Method FormKey of TTestForm does not fit event OnClick of TTestForm"},
         BadCase{"object F: TTestForm\n  Picture = 'missing.png'\nend",
                 "bad.dfm(2): Resource missing.png not found"},
-        BadCase{"object F: TTestForm\n  Font = 'lock.png'\nend",
-                "bad.dfm(2): A TTestFont cannot be read from resource lock.png"},
-        BadCase{"object F: TTestForm\n  Lines = 'lock.png'\nend",
+        BadCase{"object F: TTestForm\n  Font = 'dot.png'\nend",
+                "bad.dfm(2): A TFont cannot be read from resource dot.png"},
+        BadCase{"object F: TTestForm\n  Color = clBtnFce\nend",
+                "bad.dfm(2): Invalid value 'clBtnFce' for property Color of TTestForm"},
+        BadCase{"object F: TTestForm\n  Lines = 'dot.png'\nend",
                 "bad.dfm(2): The items of a TStringList take a string list, not a string"},
         BadCase{"object F: TTestForm\n  Picture = ( 'a' )\nend",
                 "bad.dfm(2): Property Picture of TTestForm takes the name of an embedded file, not "
