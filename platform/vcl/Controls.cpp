@@ -1,0 +1,473 @@
+#include "Controls.h"
+
+#include "Forms.h"
+#include "Published.h"
+
+#include <algorithm>
+
+namespace vcl {
+
+namespace {
+template <class F> void EachChild(TControl& control, F f) {
+    if (auto* parent = dynamic_cast<TWinControl*>(&control))
+        for (int i = 0; i < parent->ControlCount(); ++i)
+            f(*parent->Controls(i));
+}
+} // namespace
+
+const TClassInfo& TControl::StaticClass() {
+    static const TClassInfo info =
+        TClassBuilder<TControl>("TControl")
+            .Prop("Left", &TControl::Left, &TControl::SetLeft)
+            .Prop("Top", &TControl::Top, &TControl::SetTop)
+            .Prop("Width", &TControl::Width, &TControl::SetWidth)
+            .Prop("Height", &TControl::Height, &TControl::SetHeight)
+            .Prop("ClientWidth", &TControl::ClientWidth, &TControl::SetClientWidth)
+            .Prop("ClientHeight", &TControl::ClientHeight, &TControl::SetClientHeight)
+            .Prop("Align", &TControl::Align, &TControl::SetAlign)
+            .Prop("Anchors", &TControl::Anchors, &TControl::SetAnchors)
+            .Prop("Color", &TControl::Color, &TControl::SetColor)
+            .Prop("ParentColor", &TControl::ParentColor, &TControl::SetParentColor)
+            .Prop("Font", &TControl::Font, &TControl::SetFont)
+            .Prop("ParentFont", &TControl::ParentFont, &TControl::SetParentFont)
+            .Prop("Hint", &TControl::Hint, &TControl::SetHint)
+            .Prop("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint)
+            .Prop("ShowHint", &TControl::ShowHint, &TControl::SetShowHint)
+            .Prop("Visible", &TControl::Visible, &TControl::SetVisible)
+            .Prop("Enabled", &TControl::Enabled, &TControl::SetEnabled)
+            .Event("OnClick", &TControl::OnClick)
+            .Event("OnMouseDown", &TControl::OnMouseDown)
+            .Event("OnMouseUp", &TControl::OnMouseUp)
+            .Event("OnMouseMove", &TControl::OnMouseMove)
+            .Event("OnResize", &TControl::OnResize)
+            .Build();
+    return info;
+}
+
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(std::make_unique<TFont>()) {
+    FFont->OnChange = [this](TObject*) { FontChanged(); };
+}
+
+TControl::~TControl() {
+    if (FParent) FParent->RemoveControl(this);
+}
+
+void TControl::SetParent(TWinControl* parent) {
+    if (parent == FParent) return;
+    for (const TControl* p = parent; p; p = p->FParent)
+        if (p == this) throw EInvalidOperation("A control cannot be its own parent: " + Name());
+    if (FParent) FParent->RemoveControl(this);
+    if (parent) parent->InsertControl(this);
+}
+
+void TControl::SetParentComponent(TComponent* parent) {
+    if (!parent) return;
+    auto* window = dynamic_cast<TWinControl*>(parent);
+    if (!window)
+        throw EInvalidOperation(parent->Name() + " (" + parent->ClassName() +
+                                ") cannot hold the control " + Name());
+    SetParent(window);
+}
+
+TComponent* TControl::GetParentComponent() const { return FParent; }
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
+    UpdateBounds(left, top, width, height);
+    UpdateAnchorRules();
+    if (FParent && FAlign != alNone) FParent->Realign();
+}
+
+void TControl::UpdateBounds(int left, int top, int width, int height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    const bool resized = width != FWidth || height != FHeight;
+    FLeft = left;
+    FTop = top;
+    FWidth = width;
+    FHeight = height;
+    if (!resized) return;
+    ClientSizeChanged();
+    if (!Loading()) Resize();
+}
+
+void TControl::UpdateAnchorRules() {
+    if (!FParent) return;
+    FAnchorRight = FParent->ClientWidth() - (FLeft + FWidth);
+    FAnchorBottom = FParent->ClientHeight() - (FTop + FHeight);
+}
+
+void TControl::ApplyAnchors(int parentClientWidth, int parentClientHeight) {
+    int left = FLeft, top = FTop, width = FWidth, height = FHeight;
+    if (FAnchors.Contains(akRight)) {
+        if (FAnchors.Contains(akLeft))
+            width = parentClientWidth - left - FAnchorRight;
+        else
+            left = parentClientWidth - width - FAnchorRight;
+    }
+    if (FAnchors.Contains(akBottom)) {
+        if (FAnchors.Contains(akTop))
+            height = parentClientHeight - top - FAnchorBottom;
+        else
+            top = parentClientHeight - height - FAnchorBottom;
+    }
+    UpdateBounds(left, top, width, height);
+}
+
+int TControl::ClientWidth() const {
+    const TRect f = Frame();
+    return std::max(FWidth - f.Left - f.Right, 0);
+}
+
+void TControl::SetClientWidth(int width) {
+    const TRect f = Frame();
+    SetWidth(width + f.Left + f.Right);
+}
+
+int TControl::ClientHeight() const {
+    const TRect f = Frame();
+    return std::max(FHeight - f.Top - f.Bottom, 0);
+}
+
+void TControl::SetClientHeight(int height) {
+    const TRect f = Frame();
+    SetHeight(height + f.Top + f.Bottom);
+}
+
+TPoint TControl::ClientOrigin() const {
+    const TRect f = Frame();
+    const TPoint base = FParent ? FParent->ClientOrigin() : TPoint{};
+    return {base.X + FLeft + f.Left, base.Y + FTop + f.Top};
+}
+
+TPoint TControl::ClientToScreen(TPoint point) const {
+    const TPoint o = ClientOrigin();
+    return {point.X + o.X, point.Y + o.Y};
+}
+
+TPoint TControl::ScreenToClient(TPoint point) const {
+    const TPoint o = ClientOrigin();
+    return {point.X - o.X, point.Y - o.Y};
+}
+
+void TControl::SetVisible(bool visible) {
+    if (visible == FVisible) return;
+    FVisible = visible;
+    if (FParent && FAlign != alNone) FParent->Realign();
+}
+
+bool TControl::Showing() const {
+    for (const TControl* c = this; c; c = c->FParent)
+        if (!c->FVisible) return false;
+    return true;
+}
+
+void TControl::SetEnabled(bool enabled) { FEnabled = enabled; }
+
+void TControl::SetAlign(TAlign align) {
+    if (align == FAlign) return;
+    FAlign = align;
+    if (!FParent) return;
+    FParent->Realign();
+    UpdateAnchorRules();
+}
+
+void TControl::SetAnchors(TAnchors anchors) {
+    if (anchors == FAnchors) return;
+    FAnchors = anchors;
+    UpdateAnchorRules();
+}
+
+void TControl::SetShowHint(bool showHint) {
+    if (showHint == FShowHint) return;
+    FParentShowHint = false;
+    ParentShowHintChanged(showHint);
+}
+
+void TControl::SetParentShowHint(bool parentShowHint) {
+    if (parentShowHint == FParentShowHint) return;
+    FParentShowHint = parentShowHint;
+    if (parentShowHint && FParent) ParentShowHintChanged(FParent->ShowHint());
+}
+
+void TControl::ParentShowHintChanged(bool showHint) {
+    if (showHint == FShowHint) return;
+    FShowHint = showHint;
+    EachChild(*this, [&](TControl& c) {
+        if (c.FParentShowHint) c.ParentShowHintChanged(showHint);
+    });
+}
+
+void TControl::SetText(const std::string& text) {
+    if (text == FText) return;
+    FText = text;
+    TextChanged();
+}
+
+void TControl::SetColor(TColor color) {
+    if (color == FColor) return;
+    FParentColor = false;
+    ParentColorChanged(color);
+}
+
+void TControl::SetParentColor(bool parentColor) {
+    if (parentColor == FParentColor) return;
+    FParentColor = parentColor;
+    if (parentColor && FParent) ParentColorChanged(FParent->Color());
+}
+
+void TControl::ParentColorChanged(TColor color) {
+    if (color == FColor) return;
+    FColor = color;
+    EachChild(*this, [&](TControl& c) {
+        if (c.FParentColor) c.ParentColorChanged(color);
+    });
+}
+
+void TControl::SetParentFont(bool parentFont) {
+    if (parentFont == FParentFont) return;
+    FParentFont = parentFont;
+    if (parentFont && FParent) ParentFontChanged(*FParent->Font());
+}
+
+void TControl::ParentFontChanged(const TFont& font) {
+    FFollowingParentFont = true;
+    FFont->Assign(&font);
+    FFollowingParentFont = false;
+}
+
+void TControl::FontChanged() {
+    if (!FFollowingParentFont) FParentFont = false;
+    EachChild(*this, [&](TControl& c) {
+        if (c.FParentFont) c.ParentFontChanged(*FFont);
+    });
+}
+
+void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    if (!FEnabled || !FVisible) return;
+    if (button == mbLeft) FMousePressed = true;
+    DoEvent(*this, OnMouseDown, this, button, shift, x, y);
+}
+
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    if (!FEnabled || !FVisible) return;
+    const bool click = button == mbLeft && FMousePressed && ClientRect().Contains({x, y});
+    if (button == mbLeft) FMousePressed = false;
+    DoEvent(*this, OnMouseUp, this, button, shift, x, y);
+    if (click && !Destroying()) Click();
+}
+
+void TControl::MouseMove(TShiftState shift, int x, int y) {
+    if (!FEnabled || !FVisible) return;
+    DoEvent(*this, OnMouseMove, this, shift, x, y);
+}
+
+void TControl::Click() { DoEvent(*this, OnClick, this); }
+
+void TControl::Loaded() {
+    TComponent::Loaded();
+    UpdateAnchorRules();
+}
+
+const TClassInfo& TWinControl::StaticClass() {
+    static const TClassInfo info =
+        TClassBuilder<TWinControl>("TWinControl")
+            .Prop("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder)
+            .Prop("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop)
+            .Prop("BevelKind", &TWinControl::BevelKind, &TWinControl::SetBevelKind)
+            .Prop("BevelInner", &TWinControl::BevelInner, &TWinControl::SetBevelInner)
+            .Prop("BevelOuter", &TWinControl::BevelOuter, &TWinControl::SetBevelOuter)
+            .Prop("BevelWidth", &TWinControl::BevelWidth, &TWinControl::SetBevelWidth)
+            .Prop("BorderWidth", &TWinControl::BorderWidth, &TWinControl::SetBorderWidth)
+            .Build();
+    return info;
+}
+
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+
+TWinControl::~TWinControl() {
+    // The derived parts are gone already: free what this control owns while it still is a
+    // window, then let go of the children that others own.
+    DestroyComponents();
+    while (!FControls.empty()) {
+        FControls.back()->FParent = nullptr;
+        FControls.pop_back();
+    }
+}
+
+TControl* TWinControl::Controls(int index) const {
+    if (index < 0 || index >= ControlCount())
+        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+    return FControls[static_cast<size_t>(index)];
+}
+
+bool TWinControl::ContainsControl(const TControl* control) const {
+    for (const TControl* c = control; c; c = c->Parent())
+        if (c == this) return true;
+    return false;
+}
+
+void TWinControl::InsertControl(TControl* control) {
+    FControls.push_back(control);
+    control->FParent = this;
+    if (control->FParentShowHint) control->ParentShowHintChanged(ShowHint());
+    if (control->FParentColor) control->ParentColorChanged(Color());
+    if (control->FParentFont) control->ParentFontChanged(*Font());
+    control->UpdateAnchorRules();
+    if (control->Align() != alNone) Realign();
+}
+
+void TWinControl::RemoveControl(TControl* control) {
+    if (TCustomForm* form = GetParentForm(this)) form->ControlRemoved(control);
+    std::erase(FControls, control);
+    control->FParent = nullptr;
+    if (control->Align() != alNone) Realign();
+}
+
+void TWinControl::EnableAlign() {
+    if (FAlignDisabled > 0 && --FAlignDisabled == 0 && FRealignPending) Realign();
+}
+
+void TWinControl::Realign() {
+    if (Destroying()) return;
+    FRealignPending = true;
+    if (FAligning || FAlignDisabled > 0 || Loading()) return;
+    FAligning = true;
+    try {
+        // A handler run by the alignment may change a child again: repeat, but not forever.
+        for (int pass = 0; pass < 8 && FRealignPending; ++pass) {
+            FRealignPending = false;
+            AlignControls();
+        }
+    } catch (...) {
+        FAligning = false;
+        throw;
+    }
+    FAligning = false;
+}
+
+void TWinControl::ScrollBy(int dx, int dy) {
+    for (TControl* c : FControls) {
+        if (c->Align() != alNone) continue;
+        c->UpdateBounds(c->Left() + dx, c->Top() + dy, c->Width(), c->Height());
+        c->UpdateAnchorRules();
+    }
+    Realign();
+}
+
+void TWinControl::AlignControls() {
+    TRect r = AlignRect();
+    auto aligned = [&](TAlign align, auto before) {
+        std::vector<TControl*> list;
+        for (TControl* c : FControls)
+            if (c->Visible() && c->Align() == align) list.push_back(c);
+        std::stable_sort(list.begin(), list.end(), before);
+        return list;
+    };
+    for (TControl* c : aligned(alTop, [](auto*a, auto*b) { return a->Top() < b->Top(); })) {
+        c->UpdateBounds(r.Left, r.Top, r.Width(), c->Height());
+        r.Top += c->Height();
+    }
+    for (TControl* c : aligned(alBottom, [](auto*a, auto*b) {
+             return a->Top() + a->Height() > b->Top() + b->Height();
+         })) {
+        c->UpdateBounds(r.Left, r.Bottom - c->Height(), r.Width(), c->Height());
+        r.Bottom -= c->Height();
+    }
+    for (TControl* c : aligned(alLeft, [](auto*a, auto*b) { return a->Left() < b->Left(); })) {
+        c->UpdateBounds(r.Left, r.Top, c->Width(), r.Height());
+        r.Left += c->Width();
+    }
+    for (TControl* c : aligned(alRight, [](auto*a, auto*b) {
+             return a->Left() + a->Width() > b->Left() + b->Width();
+         })) {
+        c->UpdateBounds(r.Right - c->Width(), r.Top, c->Width(), r.Height());
+        r.Right -= c->Width();
+    }
+    for (TControl* c : aligned(alClient, [](auto*, auto*) { return false; }))
+        c->UpdateBounds(r.Left, r.Top, r.Width(), r.Height());
+    const int width = ClientWidth(), height = ClientHeight();
+    for (TControl* c : FControls)
+        if (c->Align() == alNone) c->ApplyAnchors(width, height);
+}
+
+bool TWinControl::CanFocus() const {
+    if (!GetParentForm(this)) return false;
+    for (const TControl* c = this; c; c = c->Parent())
+        if (!c->Visible() || !c->Enabled()) return false;
+    return true;
+}
+
+void TWinControl::SetFocus() {
+    if (!CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
+    GetParentForm(this)->SetActiveControl(this);
+}
+
+bool TWinControl::Focused() const {
+    const TCustomForm* form = GetParentForm(this);
+    return form && form->ActiveControl() == this;
+}
+
+void TWinControl::SetBevelKind(TBevelKind kind) {
+    if (kind == FBevelKind) return;
+    FBevelKind = kind;
+    FrameChanged();
+}
+
+void TWinControl::SetBevelInner(TBevelCut cut) {
+    if (cut == FBevelInner) return;
+    FBevelInner = cut;
+    FrameChanged();
+}
+
+void TWinControl::SetBevelOuter(TBevelCut cut) {
+    if (cut == FBevelOuter) return;
+    FBevelOuter = cut;
+    FrameChanged();
+}
+
+void TWinControl::SetBevelWidth(int width) {
+    if (width == FBevelWidth) return;
+    FBevelWidth = width;
+    FrameChanged();
+}
+
+void TWinControl::SetBorderWidth(int width) {
+    if (width == FBorderWidth) return;
+    FBorderWidth = width;
+    FrameChanged();
+}
+
+TRect TWinControl::Frame() const {
+    int edge = BorderEdge() + FBorderWidth;
+    if (FBevelKind != bkNone)
+        edge +=
+            (FBevelInner != bvNone ? FBevelWidth : 0) + (FBevelOuter != bvNone ? FBevelWidth : 0);
+    return {edge, edge, edge, edge};
+}
+
+void TWinControl::Loaded() {
+    TControl::Loaded();
+    Realign();
+}
+
+const TClassInfo& TGraphicControl::StaticClass() {
+    static const TClassInfo info = TClassBuilder<TGraphicControl>("TGraphicControl").Build();
+    return info;
+}
+
+const TClassInfo& TCustomControl::StaticClass() {
+    static const TClassInfo info = TClassBuilder<TCustomControl>("TCustomControl").Build();
+    return info;
+}
+
+TCustomForm* GetParentForm(const TControl* control) {
+    if (!control) return nullptr;
+    while (control->Parent())
+        control = control->Parent();
+    return dynamic_cast<TCustomForm*>(const_cast<TControl*>(control));
+}
+
+} // namespace vcl

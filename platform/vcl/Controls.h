@@ -1,0 +1,269 @@
+// Controls: the visual components with a parent, bounds, alignment, anchors, hint and font
+// inheritance and mouse input. Nothing is drawn on a screen; geometry, state and events are exact.
+//
+// Coordinates: a control's Left and Top are in its parent's client coordinates. A control may
+// have a frame (a form's border and title bar, a border style, bevels): its client area is its
+// bounds less the frame, and ClientWidth = Width - frame left - frame right.
+#pragma once
+
+#include "Classes.h"
+#include "Graphics.h"
+#include "Types.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vcl {
+
+class TWinControl;
+class TCustomForm;
+
+using TNotifyEvent = std::function<void(TObject*)>;
+
+VCL_ENUM(TAlign, alNone, alTop, alBottom, alLeft, alRight, alClient)
+VCL_ENUM(TAnchorKind, akLeft, akTop, akRight, akBottom)
+using TAnchors = TSet<TAnchorKind>;
+VCL_ENUM(TMouseButton, mbLeft, mbRight, mbMiddle)
+VCL_ENUM(TShiftStateFlag, ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble)
+using TShiftState = TSet<TShiftStateFlag>;
+VCL_ENUM(TAlignment, taLeftJustify, taRightJustify, taCenter)
+VCL_ENUM(TBevelCut, bvNone, bvLowered, bvRaised, bvSpace)
+VCL_ENUM(TBevelKind, bkNone, bkTile, bkSoft, bkFlat)
+// Forms take every value; other controls use bsNone and bsSingle (a 2-pixel sunken edge).
+VCL_ENUM(TFormBorderStyle, bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin)
+using TBorderStyle = TFormBorderStyle;
+
+using TMouseEvent =
+    std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+
+class TControl : public TComponent {
+    VCL_DECLARE_CLASS(TControl, TComponent)
+public:
+    explicit TControl(TComponent* AOwner);
+    ~TControl() override;
+
+    TWinControl* Parent() const { return FParent; }
+    // Takes the control out of its old parent's children and appends it to the new one's.
+    // EInvalidOperation when `parent` is the control itself or one of its children.
+    virtual void SetParent(TWinControl* parent);
+
+    int Left() const { return FLeft; }
+    void SetLeft(int left) { SetBounds(left, FTop, FWidth, FHeight); }
+    int Top() const { return FTop; }
+    void SetTop(int top) { SetBounds(FLeft, top, FWidth, FHeight); }
+    int Width() const { return FWidth; }
+    void SetWidth(int width) { SetBounds(FLeft, FTop, width, FHeight); }
+    int Height() const { return FHeight; }
+    void SetHeight(int height) { SetBounds(FLeft, FTop, FWidth, height); }
+    // Moves and sizes at once; OnResize follows only a real change of size, never while loading.
+    virtual void SetBounds(int left, int top, int width, int height);
+    TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
+
+    int ClientWidth() const;
+    void SetClientWidth(int width);
+    int ClientHeight() const;
+    void SetClientHeight(int height);
+    TRect ClientRect() const { return Rect(0, 0, ClientWidth(), ClientHeight()); }
+    // The screen position of the client area's origin: the parents' positions up to the form.
+    TPoint ClientOrigin() const;
+    TPoint ClientToScreen(TPoint point) const;
+    TPoint ScreenToClient(TPoint point) const;
+
+    // The own flag; Showing() also needs every parent visible.
+    bool Visible() const { return FVisible; }
+    virtual void SetVisible(bool visible);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    bool Showing() const;
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool enabled);
+
+    TAlign Align() const { return FAlign; }
+    void SetAlign(TAlign align);
+    // A right (bottom) anchor keeps the distance to the parent's right (bottom) edge; with the
+    // opposite anchor too, the control stretches.
+    TAnchors Anchors() const { return FAnchors; }
+    void SetAnchors(TAnchors anchors);
+
+    const std::string& Hint() const { return FHint; }
+    void SetHint(const std::string& hint) { FHint = hint; }
+    // While ParentShowHint holds, ShowHint is kept equal to the parent's. A real change of
+    // ShowHint clears ParentShowHint; setting the value it already has changes nothing.
+    bool ShowHint() const { return FShowHint; }
+    void SetShowHint(bool showHint);
+    bool ParentShowHint() const { return FParentShowHint; }
+    void SetParentShowHint(bool parentShowHint);
+
+    // Caption and Text are one text, as in the library; TextChanged() tells subclasses.
+    const std::string& Caption() const { return FText; }
+    void SetCaption(const std::string& caption) { SetText(caption); }
+    const std::string& Text() const { return FText; }
+    void SetText(const std::string& text);
+
+    // A colour or font change of the control's own clears ParentColor / ParentFont; a parent's
+    // change reaches every child that still follows it.
+    TColor Color() const { return FColor; }
+    void SetColor(TColor color);
+    bool ParentColor() const { return FParentColor; }
+    void SetParentColor(bool parentColor);
+    TFont* Font() const { return FFont.get(); }
+    void SetFont(TFont* font) { FFont->Assign(font); }
+    bool ParentFont() const { return FParentFont; }
+    void SetParentFont(bool parentFont);
+
+    // User input, as the input layer delivers it: a disabled or invisible control ignores it.
+    // A left press followed by a left release inside the control is a click.
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    void MouseMove(TShiftState shift, int x, int y);
+    // Fires OnClick; subclasses add what a click does (a check box toggles, a button goes down).
+    virtual void Click();
+
+    void SetParentComponent(TComponent* parent) override;
+    TComponent* GetParentComponent() const override;
+
+    TNotifyEvent OnClick;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+    TNotifyEvent OnResize;
+
+protected:
+    // The frame around the client area, as thicknesses (left, top, right, bottom).
+    virtual TRect Frame() const { return {}; }
+    // After a change of the frame: the bounds stay, the client area changes.
+    void FrameChanged() { ClientSizeChanged(); }
+    // The client area changed size: a parent realigns its children.
+    virtual void ClientSizeChanged() {}
+    virtual void Resize() { DoEvent(*this, OnResize, this); }
+    virtual void TextChanged() {}
+    // Sets the bounds without asking the parent to realign (the parent is aligning).
+    void UpdateBounds(int left, int top, int width, int height);
+    // Remembers the distances to the parent's right and bottom edges for the anchors.
+    void UpdateAnchorRules();
+    void Loaded() override;
+
+private:
+    friend class TWinControl;
+    void ParentShowHintChanged(bool showHint);
+    void ParentColorChanged(TColor color);
+    void ParentFontChanged(const TFont& font);
+    void FontChanged();
+    void ApplyAnchors(int parentClientWidth, int parentClientHeight);
+
+    TWinControl* FParent = nullptr;
+    int FLeft = 0;
+    int FTop = 0;
+    int FWidth = 0;
+    int FHeight = 0;
+    int FAnchorRight = 0;  // parent's client width - right edge, kept for akRight
+    int FAnchorBottom = 0; // parent's client height - bottom edge, kept for akBottom
+    bool FVisible = true;
+    bool FEnabled = true;
+    TAlign FAlign = alNone;
+    TAnchors FAnchors{akLeft, akTop};
+    std::string FHint;
+    bool FShowHint = false;
+    bool FParentShowHint = true;
+    std::string FText;
+    TColor FColor = clBtnFace;
+    bool FParentColor = true;
+    std::unique_ptr<TFont> FFont;
+    bool FParentFont = true;
+    bool FFollowingParentFont = false; // the font is being copied from the parent
+    bool FMousePressed = false;
+};
+
+// A control that holds child controls, in z-order (the order they were given this parent).
+class TWinControl : public TControl {
+    VCL_DECLARE_CLASS(TWinControl, TControl)
+public:
+    explicit TWinControl(TComponent* AOwner);
+    // Frees what it owns first, then detaches the children owned elsewhere.
+    ~TWinControl() override;
+
+    int ControlCount() const { return static_cast<int>(FControls.size()); }
+    TControl* Controls(int index) const;
+    bool ContainsControl(const TControl* control) const;
+
+    // Alignment runs on every change of the client size and of a child's bounds, alignment or
+    // visibility: alTop children top to bottom (by Top), then alBottom (nearest the bottom
+    // first), alLeft, alRight, and alClient fills what is left. Anchors move the rest.
+    void DisableAlign() { ++FAlignDisabled; }
+    void EnableAlign();
+    void Realign();
+    // Moves the children that are not aligned by (dx, dy), then realigns.
+    void ScrollBy(int dx, int dy);
+
+    int TabOrder() const { return FTabOrder; }
+    void SetTabOrder(int tabOrder) { FTabOrder = tabOrder; }
+    bool TabStop() const { return FTabStop; }
+    void SetTabStop(bool tabStop) { FTabStop = tabStop; }
+    // Makes this the active control of its form; EInvalidOperation "Cannot focus a disabled or
+    // invisible window" unless it and its parents are showing and enabled.
+    void SetFocus();
+    bool Focused() const;
+    bool CanFocus() const;
+
+    TBevelKind BevelKind() const { return FBevelKind; }
+    void SetBevelKind(TBevelKind kind);
+    TBevelCut BevelInner() const { return FBevelInner; }
+    void SetBevelInner(TBevelCut cut);
+    TBevelCut BevelOuter() const { return FBevelOuter; }
+    void SetBevelOuter(TBevelCut cut);
+    int BevelWidth() const { return FBevelWidth; }
+    void SetBevelWidth(int width);
+    int BorderWidth() const { return FBorderWidth; }
+    void SetBorderWidth(int width);
+
+protected:
+    // The area alignment fills, in client coordinates.
+    virtual TRect AlignRect() const { return ClientRect(); }
+    virtual void AlignControls();
+    // A bevel kind other than bkNone puts each set bevel (inner, outer) into the frame, each
+    // BevelWidth thick; BorderWidth comes inside it.
+    TRect Frame() const override;
+    // The sunken edge of a bordered control (2 pixels when it has one).
+    virtual int BorderEdge() const { return 0; }
+    void ClientSizeChanged() override { Realign(); }
+    void Loaded() override;
+
+private:
+    friend class TControl;
+    void InsertControl(TControl* control);
+    void RemoveControl(TControl* control);
+
+    std::vector<TControl*> FControls;
+    int FAlignDisabled = 0;
+    bool FAligning = false;
+    bool FRealignPending = false;
+    int FTabOrder = -1;
+    bool FTabStop = false;
+    TBevelKind FBevelKind = bkNone;
+    TBevelCut FBevelInner = bvRaised;
+    TBevelCut FBevelOuter = bvLowered;
+    int FBevelWidth = 1;
+    int FBorderWidth = 0;
+};
+
+// A control without children of its own (labels, images, speed buttons).
+class TGraphicControl : public TControl {
+    VCL_DECLARE_CLASS(TGraphicControl, TControl)
+public:
+    using TControl::TControl;
+};
+
+// A control with children that paints itself (panels, custom controls).
+class TCustomControl : public TWinControl {
+    VCL_DECLARE_CLASS(TCustomControl, TWinControl)
+public:
+    using TWinControl::TWinControl;
+};
+
+// The form a control is placed on, or nothing.
+TCustomForm* GetParentForm(const TControl* control);
+
+} // namespace vcl

@@ -1,0 +1,215 @@
+// Forms, scrolling controls and the screen.
+//
+// A form's frame: bsNone has none; bsToolWindow and bsSizeToolWin 4 pixels at the sides and the
+// bottom and 15 at the top (title bar included); every other border style 4 at the sides and
+// the bottom and 23 at the top. So Width = ClientWidth + 8 and Height = ClientHeight + 27 for a
+// sizeable form. Changing the border style keeps the client size. A form's client origin on the
+// screen is (Left + frame left, Top + frame top).
+#pragma once
+
+#include "Application.h"
+#include "Controls.h"
+
+#include <vector>
+
+namespace vcl {
+
+class TScrollingWinControl;
+class TMainMenu;
+
+VCL_ENUM(TScrollBarKind, sbHorizontal, sbVertical)
+
+// One scroll bar of a scrolling control: Range is the extent of the scrolled area, Position
+// (0 .. Range - client extent) how far it is scrolled; scrolling moves the children.
+class TControlScrollBar : public TPersistent {
+    VCL_DECLARE_CLASS(TControlScrollBar, TPersistent)
+public:
+    TControlScrollBar(TScrollingWinControl& control, TScrollBarKind kind);
+
+    TScrollBarKind Kind() const { return FKind; }
+    int Range() const { return FRange; }
+    void SetRange(int range);
+    int Position() const { return FPosition; }
+    void SetPosition(int position);
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool visible) { FVisible = visible; }
+
+    void Assign(const TPersistent* source) override;
+
+private:
+    int MaxPosition() const;
+
+    TScrollingWinControl& FControl;
+    TScrollBarKind FKind;
+    int FRange = 0;
+    int FPosition = 0;
+    bool FVisible = true;
+};
+
+class TScrollingWinControl : public TWinControl {
+    VCL_DECLARE_CLASS(TScrollingWinControl, TWinControl)
+public:
+    explicit TScrollingWinControl(TComponent* AOwner);
+
+    TControlScrollBar* HorzScrollBar() const { return FHorzScrollBar.get(); }
+    void SetHorzScrollBar(TControlScrollBar* bar) { FHorzScrollBar->Assign(bar); }
+    TControlScrollBar* VertScrollBar() const { return FVertScrollBar.get(); }
+    void SetVertScrollBar(TControlScrollBar* bar) { FVertScrollBar->Assign(bar); }
+    // With AutoScroll the ranges follow the extent of the visible children.
+    bool AutoScroll() const { return FAutoScroll; }
+    void SetAutoScroll(bool autoScroll);
+
+protected:
+    // The scrolled area: shifted by the positions, at least as large as the ranges.
+    TRect AlignRect() const override;
+    void AlignControls() override;
+
+private:
+    std::unique_ptr<TControlScrollBar> FHorzScrollBar;
+    std::unique_ptr<TControlScrollBar> FVertScrollBar;
+    bool FAutoScroll = true;
+};
+
+class TScrollBox : public TScrollingWinControl {
+    VCL_DECLARE_CLASS(TScrollBox, TScrollingWinControl)
+public:
+    using TScrollingWinControl::TScrollingWinControl;
+
+    TBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TBorderStyle style);
+
+protected:
+    int BorderEdge() const override { return FBorderStyle == bsNone ? 0 : 2; }
+
+private:
+    TBorderStyle FBorderStyle = bsSingle;
+};
+
+VCL_ENUM(TPosition, poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter,
+         poDesktopCenter, poMainFormCenter, poOwnerFormCenter)
+VCL_ENUM(TBorderIcon, biSystemMenu, biMinimize, biMaximize, biHelp)
+using TBorderIcons = TSet<TBorderIcon>;
+
+using TModalResult = int;
+constexpr TModalResult mrNone = 0;
+constexpr TModalResult mrOk = 1;
+constexpr TModalResult mrCancel = 2;
+constexpr TModalResult mrAbort = 3;
+constexpr TModalResult mrRetry = 4;
+constexpr TModalResult mrIgnore = 5;
+constexpr TModalResult mrYes = 6;
+constexpr TModalResult mrNo = 7;
+constexpr TModalResult mrAll = 8;
+constexpr TModalResult mrNoToAll = 9;
+constexpr TModalResult mrYesToAll = 10;
+
+class TCustomForm : public TScrollingWinControl {
+    VCL_DECLARE_CLASS(TCustomForm, TScrollingWinControl)
+public:
+    // Reads nothing: a form class with a description reads it first in its own constructor.
+    explicit TCustomForm(TComponent* AOwner);
+    ~TCustomForm() override;
+
+    TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TFormBorderStyle style);
+    TBorderIcons BorderIcons() const { return FBorderIcons; }
+    void SetBorderIcons(TBorderIcons icons) { FBorderIcons = icons; }
+    // poScreenCenter and poDesktopCenter centre the form on the screen each time it is shown,
+    // poMainFormCenter and poOwnerFormCenter on the owning form (the screen without one); the
+    // others keep Left and Top.
+    TPosition Position() const { return FPosition; }
+    void SetPosition(TPosition position) { FPosition = position; }
+
+    // While loading, Visible is only recorded: AfterConstruction shows the form when the
+    // description said so. Each time the form becomes visible OnShow runs; hiding runs OnHide.
+    void SetVisible(bool visible) override;
+    // A modal form gets the modal result Cancel; any other form hides.
+    void Close();
+    // EInvalidOperation "Cannot make a visible window modal" for a visible form. Shows the form,
+    // runs the application's modal loop until ModalResult is set, hides it and returns it.
+    TModalResult ShowModal();
+    TModalResult ModalResult() const { return FModalResult; }
+    void SetModalResult(TModalResult result) { FModalResult = result; }
+    bool Modal() const { return FModal; }
+
+    TWinControl* ActiveControl() const { return FActiveControl; }
+    // EInvalidOperation for a control that is not on this form.
+    void SetActiveControl(TWinControl* control);
+    TMainMenu* Menu() const { return FMenu; }
+    void SetMenu(TMainMenu* menu) { FMenu = menu; }
+
+    // Kept as read for descriptions; this library does not scale.
+    int PixelsPerInch() const { return FPixelsPerInch; }
+    void SetPixelsPerInch(int ppi) { FPixelsPerInch = ppi; }
+    int TextHeight() const { return FTextHeight; }
+    void SetTextHeight(int height) { FTextHeight = height; }
+    bool OldCreateOrder() const { return FOldCreateOrder; }
+    void SetOldCreateOrder(bool old) { FOldCreateOrder = old; }
+
+    // Runs OnCreate, then shows the form if it is to be visible.
+    void AfterConstruction() override;
+    // Runs OnDestroy: the first step of destruction, while every control still exists.
+    void BeforeDestruction() override;
+    // A control leaves the form: it stops being the active control.
+    void ControlRemoved(TControl* control);
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TNotifyEvent OnDestroy;
+
+protected:
+    TRect Frame() const override;
+
+private:
+    void BecameVisible();
+    void CenterOn(const TRect& area);
+
+    TFormBorderStyle FBorderStyle = bsSizeable;
+    TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
+    TPosition FPosition = poDesigned;
+    TModalResult FModalResult = mrNone;
+    bool FModal = false;
+    TWinControl* FActiveControl = nullptr;
+    TMainMenu* FMenu = nullptr;
+    int FPixelsPerInch = 96;
+    int FTextHeight = 13;
+    bool FOldCreateOrder = false;
+};
+
+class TForm : public TCustomForm {
+    VCL_DECLARE_CLASS(TForm, TCustomForm)
+public:
+    using TCustomForm::TCustomForm;
+};
+
+// The screen: its size, which the host sets, and the forms that exist.
+class TScreen {
+public:
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    void SetSize(int width, int height);
+
+    // The forms that exist, in the order they were created.
+    int FormCount() const { return static_cast<int>(FForms.size()); }
+    TCustomForm* Forms(int index) const;
+    // The topmost modal form; without one the visible form shown last; else nothing.
+    TCustomForm* ActiveForm() const;
+
+private:
+    friend class TCustomForm;
+    void AddForm(TCustomForm* form) { FForms.push_back(form); }
+    void RemoveForm(TCustomForm* form);
+    void FormShown(TCustomForm* form);
+
+    int FWidth = 1024;
+    int FHeight = 768;
+    std::vector<TCustomForm*> FForms;
+    std::vector<TCustomForm*> FShown; // visible forms, the last shown at the end
+    std::vector<TCustomForm*> FModalForms;
+};
+
+// The one screen, alive while the library is loaded.
+extern TScreen* Screen;
+
+} // namespace vcl

@@ -1,0 +1,139 @@
+#include "Menus.h"
+
+#include "Published.h"
+
+#include <algorithm>
+
+namespace vcl {
+
+const TClassInfo& TMenuItem::StaticClass() {
+    static const TClassInfo info = TClassBuilder<TMenuItem>("TMenuItem")
+                                       .Prop("Caption", &TMenuItem::Caption, &TMenuItem::SetCaption)
+                                       .Prop("Checked", &TMenuItem::Checked, &TMenuItem::SetChecked)
+                                       .Prop("Enabled", &TMenuItem::Enabled, &TMenuItem::SetEnabled)
+                                       .Prop("Hint", &TMenuItem::Hint, &TMenuItem::SetHint)
+                                       .Prop("Visible", &TMenuItem::Visible, &TMenuItem::SetVisible)
+                                       .Event("OnClick", &TMenuItem::OnClick)
+                                       .Build();
+    return info;
+}
+
+TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) {}
+
+TMenuItem::~TMenuItem() {
+    while (!FItems.empty()) {
+        TMenuItem* last = FItems.back();
+        FItems.pop_back();
+        last->FParent = nullptr;
+        last->Free();
+    }
+    if (FParent) FParent->Remove(this);
+}
+
+TMenuItem* TMenuItem::Items(int index) const {
+    if (index < 0 || index >= Count())
+        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+    return FItems[static_cast<size_t>(index)];
+}
+
+void TMenuItem::Insert(int index, TMenuItem* item) {
+    if (!item) return;
+    for (const TMenuItem* p = this; p; p = p->FParent)
+        if (p == item) throw EInvalidOperation("A menu item cannot hold itself: " + item->Name());
+    if (item->FParent) item->FParent->Remove(item);
+    if (index < 0 || index > Count())
+        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+    FItems.insert(FItems.begin() + index, item);
+    item->FParent = this;
+}
+
+void TMenuItem::Delete(int index) {
+    TMenuItem* item = Items(index);
+    FItems.erase(FItems.begin() + index);
+    item->FParent = nullptr;
+}
+
+void TMenuItem::Remove(TMenuItem* item) {
+    const int index = IndexOf(item);
+    if (index >= 0) Delete(index);
+}
+
+int TMenuItem::IndexOf(const TMenuItem* item) const {
+    const auto it = std::find(FItems.begin(), FItems.end(), item);
+    return it == FItems.end() ? -1 : static_cast<int>(it - FItems.begin());
+}
+
+int TMenuItem::MenuIndex() const { return FParent ? FParent->IndexOf(this) : -1; }
+
+void TMenuItem::SetMenuIndex(int index) {
+    if (!FParent) return;
+    TMenuItem* parent = FParent;
+    parent->Remove(this);
+    parent->Insert(std::clamp(index, 0, parent->Count()), this);
+}
+
+TMenu* TMenuItem::GetParentMenu() const {
+    const TMenuItem* root = this;
+    while (root->FParent)
+        root = root->FParent;
+    return root->FMenu;
+}
+
+void TMenuItem::Click() {
+    if (!FEnabled) return;
+    if (auto* popup = dynamic_cast<TPopupMenu*>(GetParentMenu())) popup->CloseMenu();
+    DoEvent(*this, OnClick, this);
+}
+
+void TMenuItem::SetParentComponent(TComponent* parent) {
+    if (auto* item = dynamic_cast<TMenuItem*>(parent))
+        item->Add(this);
+    else if (auto* menu = dynamic_cast<TMenu*>(parent))
+        menu->Items()->Add(this);
+    else if (parent)
+        throw EInvalidOperation(parent->Name() + " (" + parent->ClassName() +
+                                ") cannot hold the menu item " + Name());
+}
+
+TComponent* TMenuItem::GetParentComponent() const {
+    if (FParent && FParent->FMenu) return FParent->FMenu;
+    return FParent;
+}
+
+const TClassInfo& TMenu::StaticClass() {
+    static const TClassInfo info = TClassBuilder<TMenu>("TMenu").Build();
+    return info;
+}
+
+TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), FItems(new TMenuItem(nullptr)) {
+    FItems->FMenu = this;
+}
+
+TMenu::~TMenu() = default;
+
+const TClassInfo& TMainMenu::StaticClass() {
+    static const TClassInfo info = TClassBuilder<TMainMenu>("TMainMenu").Build();
+    return info;
+}
+
+const TClassInfo& TPopupMenu::StaticClass() {
+    static const TClassInfo info = TClassBuilder<TPopupMenu>("TPopupMenu").Build();
+    return info;
+}
+
+void TPopupMenu::Popup(int x, int y) {
+    FPopupPoint = {x, y};
+    DoEvent(*this, OnPopup, this);
+    FPoppedUp = true;
+}
+
+namespace {
+[[maybe_unused]] const bool Registered = [] {
+    for (TClass cls :
+         {&TMenuItem::StaticClass(), &TMainMenu::StaticClass(), &TPopupMenu::StaticClass()})
+        RegisterClass(cls);
+    return true;
+}();
+} // namespace
+
+} // namespace vcl

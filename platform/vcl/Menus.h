@@ -1,0 +1,109 @@
+// Menus: items in a tree, the main menu of a form and pop-up menus.
+#pragma once
+
+#include "Controls.h"
+#include "Types.h"
+
+#include <string>
+#include <vector>
+
+namespace vcl {
+
+class TMenu;
+
+class TMenuItem : public TComponent {
+    VCL_DECLARE_CLASS(TMenuItem, TComponent)
+public:
+    explicit TMenuItem(TComponent* AOwner);
+    // Frees the sub-items and leaves the parent item.
+    ~TMenuItem() override;
+
+    const std::string& Caption() const { return FCaption; }
+    void SetCaption(const std::string& caption) { FCaption = caption; }
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool enabled) { FEnabled = enabled; }
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool visible) { FVisible = visible; }
+    bool Checked() const { return FChecked; }
+    void SetChecked(bool checked) { FChecked = checked; }
+    const std::string& Hint() const { return FHint; }
+    void SetHint(const std::string& hint) { FHint = hint; }
+
+    int Count() const { return static_cast<int>(FItems.size()); }
+    // EListError outside 0 .. Count() - 1.
+    TMenuItem* Items(int index) const;
+    // Take an item out of its old parent first. EInvalidOperation for the item itself or one
+    // of its parents; `index` may be Count() to append.
+    void Add(TMenuItem* item) { Insert(Count(), item); }
+    void Insert(int index, TMenuItem* item);
+    // Take the item out without freeing it.
+    void Delete(int index);
+    void Remove(TMenuItem* item);
+    int IndexOf(const TMenuItem* item) const;
+    TMenuItem* Parent() const { return FParent; }
+    // The place among the parent's items; -1 without a parent.
+    int MenuIndex() const;
+    void SetMenuIndex(int index);
+    // The menu whose tree holds the item, or nothing.
+    TMenu* GetParentMenu() const;
+
+    // Runs OnClick unless the item is disabled; a pop-up menu showing the item closes.
+    virtual void Click();
+
+    void SetParentComponent(TComponent* parent) override;
+    TComponent* GetParentComponent() const override;
+
+    TNotifyEvent OnClick;
+
+private:
+    friend class TMenu;
+    std::string FCaption;
+    bool FEnabled = true;
+    bool FVisible = true;
+    bool FChecked = false;
+    std::string FHint;
+    std::vector<TMenuItem*> FItems;
+    TMenuItem* FParent = nullptr;
+    TMenu* FMenu = nullptr; // set on a menu's root item
+};
+
+class TMenu : public TComponent {
+    VCL_DECLARE_CLASS(TMenu, TComponent)
+public:
+    explicit TMenu(TComponent* AOwner);
+    ~TMenu() override;
+
+    // The root item, which holds the top-level items.
+    TMenuItem* Items() const { return FItems.get(); }
+
+private:
+    TOwned<TMenuItem> FItems;
+};
+
+class TMainMenu : public TMenu {
+    VCL_DECLARE_CLASS(TMainMenu, TMenu)
+public:
+    using TMenu::TMenu;
+};
+
+// Popup records where it was shown and keeps the menu up until an item is clicked or the
+// menu is closed, so that input can choose an entry.
+class TPopupMenu : public TMenu {
+    VCL_DECLARE_CLASS(TPopupMenu, TMenu)
+public:
+    using TMenu::TMenu;
+
+    // Screen coordinates. Runs OnPopup, then shows the menu.
+    void Popup(int x, int y);
+    TPoint PopupPoint() const { return FPopupPoint; }
+    bool PoppedUp() const { return FPoppedUp; }
+    void CloseMenu() { FPoppedUp = false; }
+
+    TNotifyEvent OnPopup;
+
+private:
+    TPoint FPopupPoint;
+    bool FPoppedUp = false;
+};
+
+} // namespace vcl
