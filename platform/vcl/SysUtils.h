@@ -38,6 +38,7 @@ VCL_EXCEPTION(EInvalidOperation, Exception)
 VCL_EXCEPTION(EListError, Exception)
 VCL_EXCEPTION(EComponentError, Exception)
 VCL_EXCEPTION(EInvalidGraphic, Exception)
+VCL_EXCEPTION(EIntfCastError, Exception)
 VCL_EXCEPTION(EOutOfResources, Exception)
 
 // A failed Assert: "Assertion failure (UNIT, line N)".
