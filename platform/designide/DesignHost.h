@@ -17,8 +17,9 @@
 #include <string>
 
 namespace vcl {
+class TCustomIniFile;
 class TWinControl;
-}
+} // namespace vcl
 
 namespace toolsapi {
 
@@ -32,6 +33,8 @@ struct TDesignHost {
     std::function<void(vcl::TWinControl*)> FocusWindow;
     // The IDE's dock site, which parents docked windows; nothing when the IDE has none.
     std::function<vcl::TWinControl*()> DockSite;
+    // The IDE desktop file in memory, where windows save their state; nothing when none.
+    std::function<vcl::TCustomIniFile*()> Desktop;
 };
 
 void SetDesignHost(TDesignHost host);

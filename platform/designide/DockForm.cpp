@@ -1,0 +1,86 @@
+#include "DockForm.h"
+
+#include "DesignHost.h"
+#include "IniFiles.h"
+#include "Published.h"
+
+namespace toolsapi {
+
+namespace {
+const char* const StateDocked = "Docked";
+const char* const StateFloating = "Floating";
+} // namespace
+
+const vcl::TClassInfo& TDockableForm::StaticClass() {
+    static const vcl::TClassInfo info = vcl::TClassBuilder<TDockableForm>("TDockableForm").Build();
+    return info;
+}
+
+TDockableForm::TDockableForm(vcl::TComponent* AOwner) : TDesktopForm(AOwner) { CreateParams(); }
+
+TDockableForm::~TDockableForm() {
+    if (!FAutoSave || !FSaveStateNecessary) return;
+    const auto& desktop = DesignHost().Desktop;
+    vcl::TCustomIniFile* file = desktop ? desktop() : nullptr;
+    if (!file) return;
+    try {
+        SaveWindowState(file, false);
+    } catch (const vcl::Exception&) {
+        // A section name the desktop file cannot hold: the place is not saved, and the
+        // window is freed all the same.
+    }
+}
+
+void TDockableForm::SetDockable(bool dockable) {
+    if (dockable == FDockable) return;
+    FDockable = dockable;
+    if (!FDockable) ManualFloat();
+}
+
+void TDockableForm::ManualDock(vcl::TWinControl* site) {
+    if (FDockable && site) SetParent(site);
+}
+
+void TDockableForm::ManualFloat() { SetParent(nullptr); }
+
+void TDockableForm::ForceShow() {
+    for (vcl::TControl* control = this; control; control = control->Parent())
+        control->Show();
+}
+
+void TDockableForm::SaveWindowState(vcl::TCustomIniFile* desktop, bool /*isProject*/) {
+    const std::string& section = FDeskSection;
+    desktop->WriteBool(section, "Visible", Visible());
+    desktop->WriteString(section, "State", Floating() ? StateFloating : StateDocked);
+    desktop->WriteInteger(section, "Left", Left());
+    desktop->WriteInteger(section, "Top", Top());
+    desktop->WriteInteger(section, "Width", Width());
+    desktop->WriteInteger(section, "Height", Height());
+}
+
+void TDockableForm::LoadWindowState(vcl::TCustomIniFile* desktop) {
+    const std::string& section = FDeskSection;
+    if (!desktop->SectionExists(section)) return;
+    SetBounds(desktop->ReadInteger(section, "Left", Left()),
+              desktop->ReadInteger(section, "Top", Top()),
+              desktop->ReadInteger(section, "Width", Width()),
+              desktop->ReadInteger(section, "Height", Height()));
+    // Any state but docked floats: a window is never lost in a site that is not there.
+    if (desktop->ReadString(section, "State", StateFloating) == StateDocked)
+        ManualDock(CreateDockParent());
+    else
+        ManualFloat();
+    if (desktop->ReadBool(section, "Visible", Visible()))
+        ForceShow();
+    else
+        Hide();
+}
+
+vcl::TWinControl* TDockableForm::CreateDockParent() {
+    const auto& dockSite = DesignHost().DockSite;
+    return dockSite ? dockSite() : nullptr;
+}
+
+void TDockableForm::CreateParams() { SetBorderStyle(vcl::bsSizeToolWin); }
+
+} // namespace toolsapi
