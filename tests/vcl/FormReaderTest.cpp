@@ -1,4 +1,5 @@
 #include "FormReader.h"
+#include "Forms.h"
 #include "Graphics.h"
 #include "Published.h"
 #include "Resources.h"
@@ -290,6 +291,35 @@ TEST_F(FormReader, ComponentReferencesResolveAfterTheWholeTree) {
 end)",
                       "forward.dfm");
     EXPECT_EQ(form->Buddy(), form->Leaf_A);
+}
+
+TEST_F(FormReader, ControlsTakeTheEnclosingBlockAsParent) {
+    TOwned<TForm> form(new TForm(nullptr));
+    ReadComponentText(form.get(), R"(object Probe: TForm
+  Left = 399
+  Color = clBtnFace
+  ActiveControl = Inner
+  object Outer: TScrollBox
+    Width = 200
+    AutoScroll = False
+    VertScrollBar.Range = 132
+    object Inner: TScrollBox
+      Align = alTop
+    end
+  end
+end)",
+                      "controls.dfm");
+    auto* outer = dynamic_cast<TScrollBox*>(form->FindComponent("Outer"));
+    auto* inner = dynamic_cast<TScrollBox*>(form->FindComponent("Inner"));
+    ASSERT_TRUE(outer && inner);
+    EXPECT_EQ(outer->Owner(), form.get());
+    EXPECT_EQ(inner->Owner(), form.get());
+    EXPECT_EQ(outer->Parent(), form.get());
+    EXPECT_EQ(inner->Parent(), outer);
+    EXPECT_EQ(outer->VertScrollBar()->Range(), 132);
+    EXPECT_EQ(form->ActiveControl(), inner);
+    EXPECT_EQ(form->Color(), clBtnFace);
+    EXPECT_EQ(inner->Width(), outer->ClientWidth());
 }
 
 struct BadCase {
