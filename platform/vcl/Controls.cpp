@@ -323,6 +323,7 @@ void TWinControl::RemoveControl(TControl* control) {
     if (TCustomForm* form = GetParentForm(this)) form->ControlRemoved(control);
     std::erase(FControls, control);
     control->FParent = nullptr;
+    ChildRemoved(control);
     if (control->Align() != alNone) Realign();
 }
 

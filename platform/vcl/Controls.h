@@ -229,6 +229,8 @@ protected:
     // The sunken edge of a bordered control (2 pixels when it has one).
     virtual int BorderEdge() const { return 0; }
     void ClientSizeChanged() override { Realign(); }
+    // Told after a child left (it is not yet destroyed).
+    virtual void ChildRemoved(TControl* /*control*/) {}
     void Loaded() override;
 
 private:

@@ -1,0 +1,102 @@
+// Status bars, page controls with their tab sheets, and tab controls.
+#pragma once
+
+#include "Controls.h"
+#include "StringList.h"
+
+namespace vcl {
+
+VCL_ENUM(TTabStyle, tsTabs, tsButtons, tsFlatButtons)
+
+// Aligned to the bottom unless told otherwise.
+class TStatusBar : public TWinControl {
+    VCL_DECLARE_CLASS(TStatusBar, TWinControl)
+public:
+    explicit TStatusBar(TComponent* AOwner);
+
+    bool SimplePanel() const { return FSimplePanel; }
+    void SetSimplePanel(bool simple) { FSimplePanel = simple; }
+    const std::string& SimpleText() const { return FSimpleText; }
+    void SetSimpleText(const std::string& text) { FSimpleText = text; }
+    bool SizeGrip() const { return FSizeGrip; }
+    void SetSizeGrip(bool sizeGrip) { FSizeGrip = sizeGrip; }
+
+private:
+    bool FSimplePanel = false;
+    std::string FSimpleText;
+    bool FSizeGrip = true;
+};
+
+class TPageControl;
+
+// A page of a page control: its parent is the page control.
+class TTabSheet : public TWinControl {
+    VCL_DECLARE_CLASS(TTabSheet, TWinControl)
+public:
+    using TWinControl::TWinControl;
+
+    TPageControl* PageControl() const;
+    void SetPageControl(TPageControl* pageControl);
+    // The place among the page control's pages; -1 without one.
+    int PageIndex() const;
+};
+
+// The pages are the tab sheets among the children, in z-order. Each fills the display area
+// (4 pixels in from the sides and the bottom, 27 from the top, below the tabs); only the active
+// page is visible.
+class TPageControl : public TWinControl {
+    VCL_DECLARE_CLASS(TPageControl, TWinControl)
+public:
+    using TWinControl::TWinControl;
+
+    int PageCount() const;
+    // EListError outside 0 .. PageCount() - 1.
+    TTabSheet* Pages(int index) const;
+    TTabSheet* ActivePage() const { return FActivePage; }
+    // EInvalidOperation for a sheet of another page control.
+    void SetActivePage(TTabSheet* page);
+    int ActivePageIndex() const { return FActivePage ? FActivePage->PageIndex() : -1; }
+    TTabStyle Style() const { return FStyle; }
+    void SetStyle(TTabStyle style) { FStyle = style; }
+
+    // The user picks a tab: the page becomes active and OnChange runs.
+    void UserSelect(int index);
+
+    TNotifyEvent OnChange;
+
+protected:
+    void AlignControls() override;
+    void ChildRemoved(TControl* control) override;
+
+private:
+    TTabSheet* FActivePage = nullptr;
+    TTabStyle FStyle = tsTabs;
+};
+
+// A row of tabs without pages. Setting TabIndex by program fires no event; the user's choice
+// (UserSelect) fires OnChange.
+class TTabControl : public TWinControl {
+    VCL_DECLARE_CLASS(TTabControl, TWinControl)
+public:
+    explicit TTabControl(TComponent* AOwner);
+    ~TTabControl() override;
+
+    TStrings* Tabs() const { return FTabs.get(); }
+    void SetTabs(TStrings* tabs) { FTabs->Assign(tabs); }
+    int TabIndex() const { return FTabIndex; }
+    // EListError outside -1 .. Count - 1.
+    void SetTabIndex(int index);
+    TTabStyle Style() const { return FStyle; }
+    void SetStyle(TTabStyle style) { FStyle = style; }
+
+    void UserSelect(int index);
+
+    TNotifyEvent OnChange;
+
+private:
+    std::unique_ptr<TStringList> FTabs;
+    int FTabIndex = -1;
+    TTabStyle FStyle = tsTabs;
+};
+
+} // namespace vcl

@@ -1,0 +1,69 @@
+// Panels, images and bevels; the timer lives beside them, as in the library.
+#pragma once
+
+#include "Controls.h"
+#include "Timer.h"
+
+namespace vcl {
+
+VCL_ENUM(TBevelShape, bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer)
+VCL_ENUM(TBevelStyle, bsLowered, bsRaised)
+
+// A panel's frame: BorderWidth, each bevel that is not bvNone (BevelWidth thick) and one pixel
+// for a single border.
+class TPanel : public TCustomControl {
+    VCL_DECLARE_CLASS(TPanel, TCustomControl)
+public:
+    explicit TPanel(TComponent* AOwner);
+
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment alignment) { FAlignment = alignment; }
+    TBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TBorderStyle style);
+
+protected:
+    TRect Frame() const override;
+
+private:
+    TAlignment FAlignment = taCenter;
+    TBorderStyle FBorderStyle = bsNone;
+};
+
+class TImage : public TGraphicControl {
+    VCL_DECLARE_CLASS(TImage, TGraphicControl)
+public:
+    explicit TImage(TComponent* AOwner);
+    ~TImage() override;
+
+    TPicture* Picture() const { return FPicture.get(); }
+    void SetPicture(TPicture* picture) { FPicture->Assign(picture); }
+    bool Stretch() const { return FStretch; }
+    void SetStretch(bool stretch) { FStretch = stretch; }
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool transparent) { FTransparent = transparent; }
+    bool Center() const { return FCenter; }
+    void SetCenter(bool center) { FCenter = center; }
+
+private:
+    std::unique_ptr<TPicture> FPicture;
+    bool FStretch = false;
+    bool FTransparent = false;
+    bool FCenter = false;
+};
+
+class TBevel : public TGraphicControl {
+    VCL_DECLARE_CLASS(TBevel, TGraphicControl)
+public:
+    using TGraphicControl::TGraphicControl;
+
+    TBevelShape Shape() const { return FShape; }
+    void SetShape(TBevelShape shape) { FShape = shape; }
+    TBevelStyle Style() const { return FStyle; }
+    void SetStyle(TBevelStyle style) { FStyle = style; }
+
+private:
+    TBevelShape FShape = bsBox;
+    TBevelStyle FStyle = bsLowered;
+};
+
+} // namespace vcl

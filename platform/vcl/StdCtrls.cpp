@@ -1,0 +1,190 @@
+#include "StdCtrls.h"
+
+#include "Published.h"
+
+namespace vcl {
+
+const TClassInfo& TControlStrings::StaticClass() {
+    static const TClassInfo info = TClassBuilder<TControlStrings>("TControlStrings").Build();
+    return info;
+}
+
+const TClassInfo& TLabel::StaticClass() {
+    static const TClassInfo info =
+        TClassBuilder<TLabel>("TLabel")
+            .Prop("Caption", &TLabel::Caption, &TLabel::SetCaption)
+            .Prop("Alignment", &TLabel::Alignment, &TLabel::SetAlignment)
+            .Prop("AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize)
+            .Prop("Layout", &TLabel::Layout, &TLabel::SetLayout)
+            .Prop("WordWrap", &TLabel::WordWrap, &TLabel::SetWordWrap)
+            .Prop("Transparent", &TLabel::Transparent, &TLabel::SetTransparent)
+            .Build();
+    return info;
+}
+
+const TClassInfo& TEdit::StaticClass() {
+    static const TClassInfo info = TClassBuilder<TEdit>("TEdit")
+                                       .Prop("Text", &TEdit::Text, &TEdit::SetText)
+                                       .Prop("ReadOnly", &TEdit::ReadOnly, &TEdit::SetReadOnly)
+                                       .Event("OnChange", &TEdit::OnChange)
+                                       .Build();
+    return info;
+}
+
+TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
+    SetParentColor(false);
+    SetColor(clWindow);
+    SetTabStop(true);
+}
+
+const TClassInfo& TMemo::StaticClass() {
+    static const TClassInfo info =
+        TClassBuilder<TMemo>("TMemo")
+            .Prop("BorderStyle", &TMemo::BorderStyle, &TMemo::SetBorderStyle)
+            .Prop("Lines", &TMemo::Lines, &TMemo::SetLines)
+            .Prop("ReadOnly", &TMemo::ReadOnly, &TMemo::SetReadOnly)
+            .Prop("ScrollBars", &TMemo::ScrollBars, &TMemo::SetScrollBars)
+            .Prop("WordWrap", &TMemo::WordWrap, &TMemo::SetWordWrap)
+            .Event("OnChange", &TMemo::OnChange)
+            .Build();
+    return info;
+}
+
+TMemo::TMemo(TComponent* AOwner)
+    : TWinControl(AOwner),
+      FLines(std::make_unique<TControlStrings>([this] { DoEvent(*this, OnChange, this); })) {
+    SetParentColor(false);
+    SetColor(clWindow);
+    SetTabStop(true);
+}
+
+void TMemo::SetBorderStyle(TBorderStyle style) {
+    if (style == FBorderStyle) return;
+    FBorderStyle = style;
+    FrameChanged();
+}
+
+const TClassInfo& TCustomListControl::StaticClass() {
+    static const TClassInfo info =
+        TClassBuilder<TCustomListControl>("TCustomListControl")
+            .Prop("ItemHeight", &TCustomListControl::ItemHeight, &TCustomListControl::SetItemHeight)
+            .Prop("ItemIndex", &TCustomListControl::ItemIndex, &TCustomListControl::SetItemIndex)
+            .Prop("Items", &TCustomListControl::Items, &TCustomListControl::SetItems)
+            .Prop("Sorted", &TCustomListControl::Sorted, &TCustomListControl::SetSorted)
+            .Build();
+    return info;
+}
+
+TCustomListControl::TCustomListControl(TComponent* AOwner)
+    : TWinControl(AOwner), FItems(std::make_unique<TControlStrings>([this] { ItemsChanged(); })) {
+    SetParentColor(false);
+    SetColor(clWindow);
+    SetTabStop(true);
+}
+
+void TCustomListControl::SetItemIndex(int index) {
+    if (index == FItemIndex) return;
+    if (!Loading() && (index < -1 || index >= FItems->Count()))
+        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+    FItemIndex = index;
+    ItemIndexChanged();
+}
+
+void TCustomListControl::UserSelect(int index) {
+    SetItemIndex(index);
+    UserSelected();
+}
+
+void TCustomListControl::ItemsChanged() {
+    if (!Loading() && FItemIndex >= FItems->Count()) SetItemIndex(-1);
+}
+
+void TCustomListControl::Loaded() {
+    TWinControl::Loaded();
+    ItemsChanged();
+}
+
+const TClassInfo& TComboBox::StaticClass() {
+    static const TClassInfo info =
+        TClassBuilder<TComboBox>("TComboBox")
+            .Prop("Style", &TComboBox::Style, &TComboBox::SetStyle)
+            .Prop("DropDownCount", &TComboBox::DropDownCount, &TComboBox::SetDropDownCount)
+            .Prop("Text", &TComboBox::Text, &TComboBox::SetText)
+            .Event("OnChange", &TComboBox::OnChange)
+            .Event("OnDropDown", &TComboBox::OnDropDown)
+            .Build();
+    return info;
+}
+
+TComboBox::TComboBox(TComponent* AOwner) : TCustomListControl(AOwner) {}
+
+void TComboBox::DropDown() {
+    if (!Enabled() || !Visible()) return;
+    DoEvent(*this, OnDropDown, this);
+    FDroppedDown = true;
+}
+
+void TComboBox::ItemIndexChanged() {
+    if (ItemIndex() >= 0)
+        SetText(Items()->Strings(ItemIndex()));
+    else if (FStyle == csDropDownList)
+        SetText("");
+}
+
+void TComboBox::UserSelected() {
+    FDroppedDown = false;
+    DoEvent(*this, OnChange, this);
+}
+
+const TClassInfo& TListBox::StaticClass() {
+    static const TClassInfo info =
+        TClassBuilder<TListBox>("TListBox")
+            .Prop("BorderStyle", &TListBox::BorderStyle, &TListBox::SetBorderStyle)
+            .Build();
+    return info;
+}
+
+TListBox::TListBox(TComponent* AOwner) : TCustomListControl(AOwner) {}
+
+void TListBox::SetBorderStyle(TBorderStyle style) {
+    if (style == FBorderStyle) return;
+    FBorderStyle = style;
+    FrameChanged();
+}
+
+const TClassInfo& TCheckBox::StaticClass() {
+    static const TClassInfo info =
+        TClassBuilder<TCheckBox>("TCheckBox")
+            .Prop("Caption", &TCheckBox::Caption, &TCheckBox::SetCaption)
+            .Prop("Alignment", &TCheckBox::Alignment, &TCheckBox::SetAlignment)
+            .Prop("Checked", &TCheckBox::Checked, &TCheckBox::SetChecked)
+            .Build();
+    return info;
+}
+
+TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner) { SetTabStop(true); }
+
+void TCheckBox::SetChecked(bool checked) {
+    if (checked == FChecked) return;
+    FChecked = checked;
+    if (!Loading()) TWinControl::Click();
+}
+
+const TClassInfo& TGroupBox::StaticClass() {
+    static const TClassInfo info = TClassBuilder<TGroupBox>("TGroupBox")
+                                       .Prop("Caption", &TGroupBox::Caption, &TGroupBox::SetCaption)
+                                       .Build();
+    return info;
+}
+
+namespace {
+[[maybe_unused]] const bool Registered = [] {
+    for (TClass cls : {&TLabel::StaticClass(), &TEdit::StaticClass(), &TMemo::StaticClass(),
+                       &TComboBox::StaticClass(), &TListBox::StaticClass(),
+                       &TCheckBox::StaticClass(), &TGroupBox::StaticClass()})
+        RegisterClass(cls);
+    return true;
+}();
+} // namespace
+
+} // namespace vcl

@@ -1,0 +1,98 @@
+// The value list editor: a grid of key=value rows with a title row and per-row edit settings.
+#pragma once
+
+#include "Controls.h"
+#include "StringList.h"
+
+#include <memory>
+#include <vector>
+
+namespace vcl {
+
+VCL_ENUM(TEditStyle, esSimple, esEllipsis, esPickList)
+VCL_ENUM(TKeyOption, keyEdit, keyAdd, keyDelete, keyUnique)
+using TKeyOptions = TSet<TKeyOption>;
+
+using TGetPickListEvent =
+    std::function<void(TObject* Sender, const std::string& KeyName, TStrings* Values)>;
+
+// How one row's value is edited.
+class TItemProp : public TPersistent {
+    VCL_DECLARE_CLASS(TItemProp, TPersistent)
+public:
+    TItemProp();
+    ~TItemProp() override;
+
+    TEditStyle EditStyle() const { return FEditStyle; }
+    void SetEditStyle(TEditStyle style) { FEditStyle = style; }
+    // A read-only value is chosen from the pick list or not changed by the user at all.
+    bool ReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool readOnly) { FReadOnly = readOnly; }
+    TStrings* PickList() const { return FPickList.get(); }
+
+private:
+    TEditStyle FEditStyle = esSimple;
+    bool FReadOnly = false;
+    std::unique_ptr<TStringList> FPickList;
+};
+
+// The rows, each with its item properties kept in step with it.
+class TValueListStrings : public TStringList {
+    VCL_DECLARE_CLASS(TValueListStrings, TStringList)
+public:
+    TItemProp& ItemProp(int index) const;
+
+protected:
+    void InsertItem(int index, const std::string& s) override;
+    void DeleteItem(int index) override;
+    void ClearItems() override;
+
+private:
+    std::vector<std::unique_ptr<TItemProp>> FProps;
+};
+
+// ColWidths is a list of numbers, one per column (the key column first), as the lines of a
+// string list, so that descriptions write it as any other list.
+class TValueListEditor : public TCustomControl {
+    VCL_DECLARE_CLASS(TValueListEditor, TCustomControl)
+public:
+    explicit TValueListEditor(TComponent* AOwner);
+    ~TValueListEditor() override;
+
+    TStrings* Strings() const { return FStrings.get(); }
+    void SetStrings(TStrings* strings) { FStrings->Assign(strings); }
+    int RowCount() const { return FStrings->Count(); }
+    std::string Keys(int index) const { return FStrings->Names(index); }
+    std::string Values(int index) const { return FStrings->ValueFromIndex(index); }
+    // Rows count from 0, the title row not included. EListError outside the rows.
+    TItemProp* ItemProps(int index) const;
+    // The row of that key; EListError "Key not found: KEY" when there is none.
+    TItemProp* ItemProps(const std::string& key) const;
+    // Appends "key=value" and returns the row.
+    int InsertRow(const std::string& key, const std::string& value);
+
+    TStrings* TitleCaptions() const { return FTitleCaptions.get(); }
+    void SetTitleCaptions(TStrings* captions) { FTitleCaptions->Assign(captions); }
+    TStrings* ColWidths() const { return FColWidths.get(); }
+    void SetColWidths(TStrings* widths) { FColWidths->Assign(widths); }
+    // The width of column `col` (0 keys, 1 values); 64 when the list does not say.
+    int ColWidth(int col) const;
+    TKeyOptions KeyOptions() const { return FKeyOptions; }
+    void SetKeyOptions(TKeyOptions options) { FKeyOptions = options; }
+
+    // The choices for a row: the row's pick list, after OnGetPickList has filled it.
+    TStrings* PickList(int index);
+    // The user sets a row's value: a pick-list row takes only a value of its pick list, a
+    // read-only row nothing else. EInvalidOperation otherwise.
+    void UserSetValue(int index, const std::string& value);
+
+    TGetPickListEvent OnGetPickList;
+
+private:
+    std::unique_ptr<TValueListStrings> FStrings;
+    std::unique_ptr<TStringList> FTitleCaptions;
+    std::unique_ptr<TStringList> FColWidths;
+    TKeyOptions FKeyOptions;
+};
+
+} // namespace vcl
