@@ -1,0 +1,132 @@
+#include "dialogs/Unit_Vorn_Config.h"
+
+#include "FormReader.h"
+#include "IniFiles.h"
+#include "Published.h"
+#include "host/Vorn_IdeHost.h"
+#include "palette/Form_VornPalette.h"
+
+namespace vorn {
+
+TForm_VornConfig* Form_VornConfig = nullptr;
+
+namespace {
+constexpr const char* HeaderSection = "HEADER";
+constexpr const char* GroupSection = "GROUP";
+constexpr const char* GroupsKey = "Groups";
+} // namespace
+
+const vcl::TClassInfo& TForm_VornConfig::StaticClass() {
+    using T = TForm_VornConfig;
+    static const vcl::TClassInfo info =
+        vcl::TClassBuilder<T>("TForm_VornConfig")
+            .Field("PageControl", &T::PageControl)
+            .Field("Panel_Bottom", &T::Panel_Bottom)
+            .Field("TabSheet_Grouping", &T::TabSheet_Grouping)
+            .Field("SpeedButton_Cancel", &T::SpeedButton_Cancel)
+            .Field("SpeedButton_OK", &T::SpeedButton_OK)
+            .Field("ValueListEditor_Groups", &T::ValueListEditor_Groups)
+            .Field("ListBox_Groups", &T::ListBox_Groups)
+            .Field("Label_Groups", &T::Label_Groups)
+            .Field("Edit_NewGroup", &T::Edit_NewGroup)
+            .Field("Label_NewGroup", &T::Label_NewGroup)
+            .Field("SpeedButton_AddNew", &T::SpeedButton_AddNew)
+            .Field("SpeedButton_DeleteSelected", &T::SpeedButton_DeleteSelected)
+            .Field("TabSheet_General", &T::TabSheet_General)
+            .Field("GroupBox_Visuals", &T::GroupBox_Visuals)
+            .Field("CheckBox_HideDPalette", &T::CheckBox_HideDPalette)
+            .Field("CheckBox_HideCombo", &T::CheckBox_HideCombo)
+            .Field("CheckBox_HideHints", &T::CheckBox_HideHints)
+            .Method("SpeedButton_OKClick", &T::SpeedButton_OKClick)
+            .Method("SpeedButton_CancelClick", &T::SpeedButton_CancelClick)
+            .Method("Edit_NewGroupChange", &T::Edit_NewGroupChange)
+            .Method("SpeedButton_AddNewClick", &T::SpeedButton_AddNewClick)
+            .Method("SpeedButton_DeleteSelectedClick", &T::SpeedButton_DeleteSelectedClick)
+            .Method("ValueListEditor_GroupsGetPickList", &T::ValueListEditor_GroupsGetPickList)
+            .Method("FormShow", &T::FormShow)
+            .Method("FormDestroy", &T::FormDestroy)
+            .Method("CheckBox_HideDPaletteClick", &T::CheckBox_HideDPaletteClick)
+            .Build();
+    return info;
+}
+
+TForm_VornConfig::TForm_VornConfig(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
+    vcl::InitInheritedComponent(this, &StaticClass());
+}
+
+void TForm_VornConfig::FormShow(vcl::TObject*) {
+    ReadTabs();
+    const std::string path = SettingsFilePath();
+    if (!vcl::FileExists(path)) return;
+    {
+        vcl::TIniFile ini(path);
+        ListBox_Groups->Items()->SetCommaText(ini.ReadString(HeaderSection, GroupsKey, ""));
+        vcl::TStrings* rows = ValueListEditor_Groups->Strings();
+        for (int row = 0; row < rows->Count(); ++row) {
+            const std::string page = rows->Names(row);
+            rows->SetStrings(row, page + "=" + ini.ReadString(GroupSection, page, ""));
+        }
+    }
+    SyncPaletteButton();
+}
+
+void TForm_VornConfig::ReadTabs() {
+    ValueListEditor_Groups->Strings()->Clear();
+    vcl::TTabControl* tabs = host::MainForm() ? host::PageTabs() : nullptr;
+    if (!tabs) return;
+    const vcl::TStrings* captions = tabs->Tabs();
+    for (int i = 0; i < captions->Count(); ++i) {
+        const int row = ValueListEditor_Groups->InsertRow(captions->Strings(i), "");
+        vcl::TItemProp* props = ValueListEditor_Groups->ItemProps(row);
+        props->SetEditStyle(vcl::esPickList);
+        props->SetReadOnly(true);
+    }
+}
+
+void TForm_VornConfig::SyncPaletteButton() {
+    vcl::TControl* bar = host::MainForm() ? host::PaletteBar() : nullptr;
+    if (!bar) return;
+    CheckBox_HideDPalette->SetChecked(!bar->Visible());
+}
+
+void TForm_VornConfig::CheckBox_HideDPaletteClick(vcl::TObject*) {
+    vcl::TControl* bar = host::MainForm() ? host::PaletteBar() : nullptr;
+    if (!bar) return;
+    bar->SetVisible(!CheckBox_HideDPalette->Checked());
+}
+
+void TForm_VornConfig::Edit_NewGroupChange(vcl::TObject*) {
+    const std::string& text = Edit_NewGroup->Text();
+    SpeedButton_AddNew->SetEnabled(!text.empty() && ListBox_Groups->Items()->IndexOf(text) < 0);
+}
+
+void TForm_VornConfig::SpeedButton_AddNewClick(vcl::TObject*) {
+    ListBox_Groups->Items()->Add(Edit_NewGroup->Text());
+    Edit_NewGroup->SetText("");
+    Edit_NewGroup->SetFocus();
+}
+
+void TForm_VornConfig::SpeedButton_DeleteSelectedClick(vcl::TObject*) {
+    const int selected = ListBox_Groups->ItemIndex();
+    if (selected >= 0) ListBox_Groups->Items()->Delete(selected);
+}
+
+void TForm_VornConfig::ValueListEditor_GroupsGetPickList(vcl::TObject*, const std::string&,
+                                                         vcl::TStrings* Values) {
+    Values->Assign(ListBox_Groups->Items());
+}
+
+void TForm_VornConfig::SpeedButton_OKClick(vcl::TObject*) { SetModalResult(vcl::mrOk); }
+
+void TForm_VornConfig::SpeedButton_CancelClick(vcl::TObject*) { SetModalResult(vcl::mrCancel); }
+
+void TForm_VornConfig::FormDestroy(vcl::TObject*) {
+    if (ModalResult() != vcl::mrOk) return;
+    vcl::TIniFile ini(SettingsFilePath());
+    ini.WriteString(HeaderSection, GroupsKey, ListBox_Groups->Items()->CommaText());
+    const vcl::TStrings* rows = ValueListEditor_Groups->Strings();
+    for (int row = 0; row < rows->Count(); ++row)
+        ini.WriteString(GroupSection, rows->Names(row), rows->ValueFromIndex(row));
+}
+
+} // namespace vorn

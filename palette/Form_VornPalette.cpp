@@ -1,0 +1,180 @@
+// The window's life: construction, showing and destruction, and the unit's entry.
+#include "palette/Form_VornPalette.h"
+
+#include "FormReader.h"
+#include "Published.h"
+#include "Resources.h"
+#include "host/Vorn_IdeHost.h"
+
+#include <iterator>
+
+namespace vorn {
+
+TVornPalette* VornPalette = nullptr;
+vcl::TMenuItem* Vorn_MenuItem = nullptr;
+
+const vcl::TClassInfo& TVornPalette::StaticClass() {
+    using T = TVornPalette;
+    static const vcl::TClassInfo info =
+        vcl::TClassBuilder<T>("TVornPalette")
+            .Field("Memo_Log", &T::Memo_Log)
+            .Field("Panel_Top", &T::Panel_Top)
+            .Field("ScrollBox", &T::ScrollBox)
+            .Field("StatusBar_Vorn", &T::StatusBar_Vorn)
+            .Field("ComboBox_Tabs", &T::ComboBox_Tabs)
+            .Field("SpeedButton_Selector", &T::SpeedButton_Selector)
+            .Field("SpeedButton_LastComponent", &T::SpeedButton_LastComponent)
+            .Field("SpeedButton_Refresh", &T::SpeedButton_Refresh)
+            .Field("SpeedButton_ToggleLog", &T::SpeedButton_ToggleLog)
+            .Field("SpeedButton_About", &T::SpeedButton_About)
+            .Field("Bevel_Div", &T::Bevel_Div)
+            .Field("Timer_Refresh", &T::Timer_Refresh)
+            .Field("Panel_Buttons", &T::Panel_Buttons)
+            .Field("Image_Frame", &T::Image_Frame)
+            .Field("Image_Buffer", &T::Image_Buffer)
+            .Field("Image_Lock", &T::Image_Lock)
+            .Field("SpeedButton_Config", &T::SpeedButton_Config)
+            .Field("PopupMenu_Pages", &T::PopupMenu_Pages)
+            .Field("SpeedButton_Tree", &T::SpeedButton_Tree)
+            .Method("SpeedButton_ToggleLogClick", &T::SpeedButton_ToggleLogClick)
+            .Method("SpeedButton_LastComponentClick", &T::SpeedButton_LastComponentClick)
+            .Method("SpeedButton_RefreshClick", &T::SpeedButton_RefreshClick)
+            .Method("ComboBox_TabsChange", &T::ComboBox_TabsChange)
+            .Method("Panel_ButtonsMouseMove", &T::Panel_ButtonsMouseMove)
+            .Method("SpeedButton_SelectorClick", &T::SpeedButton_SelectorClick)
+            .Method("Timer_RefreshTimer", &T::Timer_RefreshTimer)
+            .Method("Panel_ButtonsResize", &T::Panel_ButtonsResize)
+            .Method("SpeedButton_AboutClick", &T::SpeedButton_AboutClick)
+            .Method("ComboBox_TabsDropDown", &T::ComboBox_TabsDropDown)
+            .Method("FormShow", &T::FormShow)
+            .Method("SpeedButton_ConfigClick", &T::SpeedButton_ConfigClick)
+            .Method("SpeedButton_TreeClick", &T::SpeedButton_TreeClick)
+            .Build();
+    return info;
+}
+
+namespace {
+// The View-menu item stays accounted for until the constructor has handed it to the menu;
+// the IDE notifier is given back only when the IDE handed out its index.
+constexpr const char* UnitName = "Form_VornPalette";
+constexpr int NoMainMenuLine = 890;
+constexpr int NoViewMenuLine = 893;
+
+vcl::TMenuItem* FindTopLevelItem(vcl::TMainMenu* menu, const std::string& caption) {
+    vcl::TMenuItem* items = menu->Items();
+    for (int i = 0; i < items->Count(); ++i)
+        if (items->Items(i)->Caption() == caption) return items->Items(i);
+    return nullptr;
+}
+} // namespace
+
+const std::string& TVornPalette::CreditText() {
+    static const std::string text = vcl::Trim(vcl::LoadResource("credit.txt"));
+    return text;
+}
+
+TVornPalette::TVornPalette(vcl::TComponent* AOwner) : TVorn_BaseDockForm(AOwner) {
+    vcl::InitInheritedComponent(this, &StaticClass());
+    StatusBar_Vorn->SetSimpleText(CreditText());
+    // What this constructor acquires is released again when a later step raises; what it
+    // registered with the IDE is unregistered; and nothing else.
+    bool notifierAdded = false;
+    bool listenerAdded = false;
+    try {
+        FSettings = new TAppSettings();
+        SetDebugState();
+        AddLogItem("Create Vorn Palette Start");
+        AddLogItem("Buttons Create");
+        FButtonArray = new TButtonArray(Panel_Buttons);
+        FButtonArray->ButtonHeight = 35;
+        FButtonArray->ButtonWidth = 35;
+        AddLogItem("Delphi Menu Change");
+        vcl::TMainMenu* mainMenu = host::IdeMainMenu();
+        vcl::Assert(mainMenu != nullptr, UnitName, NoMainMenuLine);
+        vcl::TMenuItem* viewMenu = FindTopLevelItem(mainMenu, "View");
+        vcl::Assert(viewMenu != nullptr, UnitName, NoViewMenuLine);
+        vcl::TComponent* ideForm = mainMenu->Owner();
+        auto* objTreeItem = dynamic_cast<vcl::TMenuItem*>(
+            ideForm ? ideForm->FindComponent("ViewObjTreeViewItem") : nullptr);
+        AddLogItem("Menu Item Create");
+        Vorn_MenuItem = new vcl::TMenuItem(this);
+        Vorn_MenuItem->OnClick = [this](vcl::TObject* sender) { MenuItemClick(sender); };
+        Vorn_MenuItem->SetCaption("Vorn Palette");
+        Vorn_MenuItem->SetEnabled(true);
+        // Without the object tree view item the palette still belongs in the View menu: last.
+        if (objTreeItem && objTreeItem->Parent())
+            objTreeItem->Parent()->Insert(objTreeItem->MenuIndex(), Vorn_MenuItem);
+        else
+            viewMenu->Add(Vorn_MenuItem);
+        AddLogItem("Register FNotifier");
+        FNotifierIndex = host::AddIdeNotifier(static_cast<toolsapi::IOTAIDENotifier50*>(this));
+        notifierAdded = true;
+        AddLogItem("Register Design Notification");
+        host::AddDesignListener(this);
+        listenerAdded = true;
+        AddLogItem("End Vorn Palette Create");
+    } catch (...) {
+        if (listenerAdded) host::RemoveDesignListener(this);
+        if (notifierAdded) host::RemoveIdeNotifier(FNotifierIndex);
+        vcl::FreeAndNil(Vorn_MenuItem);
+        delete FButtonArray;
+        FButtonArray = nullptr;
+        delete FSettings;
+        FSettings = nullptr;
+        throw;
+    }
+}
+
+TVornPalette::~TVornPalette() {
+    AddLogItem("Begin Vorn Palette Destroy");
+    AddLogItem("UNRegister Design Notification");
+    host::RemoveDesignListener(this);
+    host::RemoveIdeNotifier(FNotifierIndex);
+    AddLogItem("Remove PopUp Items");
+    ClearPopMenu();
+    AddLogItem("Buttons Destroy");
+    delete FButtonArray;
+    FButtonArray = nullptr;
+    AddLogItem("Menu Item Destroy");
+    vcl::FreeAndNil(Vorn_MenuItem);
+    AddLogItem("End Vorn Palette Destroy");
+    delete FSettings;
+    FSettings = nullptr;
+}
+
+vcl::HResult TVornPalette::QueryInterface(const vcl::TGUID& iid, void** obj) {
+    // One table for the design notification and the notifier chain, which share one interface.
+    struct Entry {
+        const vcl::TGUID* Iid;
+        void* Intf;
+    };
+    const Entry table[] = {
+        {&toolsapi::IDesignNotification::IID, static_cast<toolsapi::IDesignNotification*>(this)},
+        {&toolsapi::IOTAIDENotifier50::IID, static_cast<toolsapi::IOTAIDENotifier50*>(this)},
+        {&toolsapi::IOTAIDENotifier::IID, static_cast<toolsapi::IOTAIDENotifier50*>(this)},
+        {&toolsapi::IOTANotifier::IID, static_cast<toolsapi::IOTAIDENotifier50*>(this)},
+    };
+    for (const Entry& e : table)
+        if (*e.Iid == iid) {
+            *obj = e.Intf;
+            return vcl::S_OK;
+        }
+    return TVorn_BaseDockForm::QueryInterface(iid, obj);
+}
+
+void TVornPalette::FormShow(vcl::TObject*) {
+    AddLogItem("Begin Vorn Palette Show");
+    ReadTabs();
+    UpdateSelfGUI();
+    AddLogItem("End Vorn Palette Show");
+}
+
+void TVornPalette::MenuItemClick(vcl::TObject*) { ShowDockableForm(VornPalette); }
+
+void FormVornPalette_Initialization() {
+    CreateDockableForm(VornPalette, &TVornPalette::StaticClass());
+}
+
+void FormVornPalette_Finalization() { FreeDockableForm(VornPalette); }
+
+} // namespace vorn

@@ -1,0 +1,159 @@
+// The palette window: the IDE palette's pages in a list and a menu of groups, a grid of tool
+// buttons with the IDE's own pictures, the selector and the repeat-last button with its lock,
+// the settings it keeps in "vorn.ini", the diagnostic log, and the tracking of IDE changes.
+#pragma once
+
+#include "Buttons.h"
+#include "ComCtrls.h"
+#include "DesignIntf.h"
+#include "ExtCtrls.h"
+#include "Menus.h"
+#include "StdCtrls.h"
+#include "ToolsAPI.h"
+#include "host/Vorn_BaseDock.h"
+#include "palette/Unit_ButtonCollection.h"
+
+#include <cstdint>
+#include <string>
+
+namespace vorn {
+
+// The window's three flags, read from "vorn.ini" when created and written back when freed.
+class TAppSettings : public vcl::TPersistent {
+    VCL_DECLARE_CLASS(TAppSettings, vcl::TPersistent)
+public:
+    TAppSettings();
+    ~TAppSettings() override;
+    TAppSettings(const TAppSettings&) = delete;
+    TAppSettings& operator=(const TAppSettings&) = delete;
+
+    void LoadSettings();
+    void SaveSettings();
+
+    bool HideCombo = false;
+    bool HideHints = false;
+    bool Debugging = false;
+};
+
+// The settings file: the folder of the IDE's executable, composed anew at every access.
+std::string SettingsFilePath();
+
+// The kind of the last IDE change, acted on when the refresh timer fires.
+VCL_ENUM(TUpdateType, utCompAdded, utDesignerSelected, utDesignerOpened, utPackageRecompiled,
+         utPackageInstalled, utPackageUnInstalled)
+
+class TVornPalette : public TVorn_BaseDockForm,
+                     public toolsapi::IDesignNotification,
+                     public toolsapi::IOTAIDENotifier50 {
+    VCL_DECLARE_CLASS(TVornPalette, TVorn_BaseDockForm)
+public:
+    explicit TVornPalette(vcl::TComponent* AOwner);
+    ~TVornPalette() override;
+
+    // IInterface: the notifier chain and the design notification from one table; references
+    // are not counted, the window lives from package load to unload.
+    vcl::HResult QueryInterface(const vcl::TGUID& iid, void** obj) override;
+    int32_t _AddRef() override { return -1; }
+    int32_t _Release() override { return -1; }
+
+    // IDesignNotification
+    void ItemDeleted(toolsapi::IDesigner* designer, vcl::TPersistent* item) override;
+    void ItemInserted(toolsapi::IDesigner* designer, vcl::TPersistent* item) override;
+    void ItemsModified(toolsapi::IDesigner* designer) override;
+    void SelectionChanged(toolsapi::IDesigner* designer,
+                          toolsapi::IDesignerSelections* selection) override;
+    void DesignerOpened(toolsapi::IDesigner* designer, bool resurrecting) override;
+    void DesignerClosed(toolsapi::IDesigner* designer, bool goingDormant) override;
+
+    // IOTANotifier, IOTAIDENotifier, IOTAIDENotifier50
+    void AfterSave() override;
+    void BeforeSave() override;
+    void Destroyed() override;
+    void Modified() override;
+    void FileNotification(toolsapi::TOTAFileNotification notifyCode, const std::string& fileName,
+                          bool& cancel) override;
+    void BeforeCompile(toolsapi::IOTAProject* project, bool& cancel) override;
+    void AfterCompile(bool succeeded) override;
+    void BeforeCompile(toolsapi::IOTAProject* project, bool isCodeInsight, bool& cancel) override;
+    void AfterCompile(bool succeeded, bool isCodeInsight) override;
+
+    // Page list and page menu.
+    void ReadTabs();
+    void BuildPopMenu(const vcl::TStrings& groups);
+    void ClearPopMenu();
+    void SetTab(int32_t index);
+    // The tool grid and tool selection.
+    void BuildButtons();
+    void SetTool(int32_t index);
+    // Settings and log.
+    void UpdateSelfGUI();
+    void AddLogItem(const std::string& text);
+    void SetDebugState();
+    void IDEUpdated();
+
+    // The handlers of the form.
+    void SpeedButton_ToggleLogClick(vcl::TObject* Sender);
+    void SpeedButton_LastComponentClick(vcl::TObject* Sender);
+    void SpeedButton_RefreshClick(vcl::TObject* Sender);
+    void ComboBox_TabsChange(vcl::TObject* Sender);
+    void Panel_ButtonsMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
+    void SpeedButton_SelectorClick(vcl::TObject* Sender);
+    void Timer_RefreshTimer(vcl::TObject* Sender);
+    void Panel_ButtonsResize(vcl::TObject* Sender);
+    void SpeedButton_AboutClick(vcl::TObject* Sender);
+    void ComboBox_TabsDropDown(vcl::TObject* Sender);
+    void FormShow(vcl::TObject* Sender);
+    void SpeedButton_ConfigClick(vcl::TObject* Sender);
+    void SpeedButton_TreeClick(vcl::TObject* Sender);
+    // Attached at run time: the View-menu item, the page menu's entries, the grid buttons.
+    void MenuItemClick(vcl::TObject* Sender);
+    void PopUpItemClick(vcl::TObject* Sender);
+    void BtnHint(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
+    void BtnMouseUp(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift, int X,
+                    int Y);
+
+    // The form parts.
+    vcl::TMemo* Memo_Log = nullptr;
+    vcl::TPanel* Panel_Top = nullptr;
+    vcl::TScrollBox* ScrollBox = nullptr;
+    vcl::TStatusBar* StatusBar_Vorn = nullptr;
+    vcl::TComboBox* ComboBox_Tabs = nullptr;
+    vcl::TSpeedButton* SpeedButton_Selector = nullptr;
+    vcl::TSpeedButton* SpeedButton_LastComponent = nullptr;
+    vcl::TSpeedButton* SpeedButton_Refresh = nullptr;
+    vcl::TSpeedButton* SpeedButton_ToggleLog = nullptr;
+    vcl::TSpeedButton* SpeedButton_About = nullptr;
+    vcl::TBevel* Bevel_Div = nullptr;
+    vcl::TTimer* Timer_Refresh = nullptr;
+    vcl::TPanel* Panel_Buttons = nullptr;
+    vcl::TImage* Image_Frame = nullptr;
+    vcl::TImage* Image_Buffer = nullptr;
+    vcl::TImage* Image_Lock = nullptr;
+    vcl::TSpeedButton* SpeedButton_Config = nullptr;
+    vcl::TPopupMenu* PopupMenu_Pages = nullptr;
+    vcl::TSpeedButton* SpeedButton_Tree = nullptr;
+
+private:
+    // The fixed credit line of the status bar.
+    static const std::string& CreditText();
+    void BuildButtonsOnce();
+
+    int32_t FNotifierIndex = 0;
+    TUpdateType FUpdateType = utCompAdded;
+    bool FPackageCompiling = false;
+    std::string FUpdateName;
+    bool FToolLocked = false;
+    bool FChangingTab = false;
+    TButtonArray* FButtonArray = nullptr;
+    TAppSettings* FSettings = nullptr;
+    // A build asked for while one runs (through the message pump) runs once more after it.
+    bool FBuilding = false;
+    bool FBuildAgain = false;
+};
+
+// The one palette window of the loaded package, or nothing.
+extern TVornPalette* VornPalette;
+// The window's item in the IDE's View menu.
+extern vcl::TMenuItem* Vorn_MenuItem;
+
+} // namespace vorn

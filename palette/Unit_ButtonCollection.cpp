@@ -1,0 +1,55 @@
+#include "palette/Unit_ButtonCollection.h"
+
+#include "Published.h"
+
+namespace vorn {
+
+const vcl::TClassInfo& TButtonArray::StaticClass() {
+    static const vcl::TClassInfo info = vcl::TClassBuilder<TButtonArray>("TButtonArray").Build();
+    return info;
+}
+
+TButtonArray::TButtonArray(vcl::TComponent* AOwner) : FOwner(AOwner) {}
+
+TButtonArray::~TButtonArray() { Clear(); }
+
+vcl::TSpeedButton* TButtonArray::AddButton(vcl::TWinControl* AParent) {
+    FState = asAdding;
+    ++FLastIndex;
+    Items.resize(static_cast<size_t>(FLastIndex) + 1);
+    auto* button = new vcl::TSpeedButton(FOwner);
+    Items[static_cast<size_t>(FLastIndex)] = button;
+    button->SetParent(AParent);
+    button->SetWidth(ButtonWidth);
+    button->SetHeight(ButtonHeight);
+    FState = asIdle;
+    return button;
+}
+
+void TButtonArray::Clear() {
+    FState = asClearing;
+    for (int32_t i = FLastIndex; i >= 0; --i)
+        vcl::FreeAndNil(Items[static_cast<size_t>(i)]);
+    Items.clear();
+    FLastIndex = -1;
+    FState = asIdle;
+}
+
+void TButtonArray::ReWrapButtons(int32_t AWidth) {
+    if (FLastIndex == -1 || FState != asIdle) return;
+    // Narrower than one cell: one column, so every button still gets its own row.
+    const int32_t columns = ButtonWidth > 0 && AWidth >= ButtonWidth ? AWidth / ButtonWidth : 1;
+    int32_t row = 0;
+    int32_t column = 0;
+    for (vcl::TSpeedButton* button : Items) {
+        if (column == columns) {
+            ++row;
+            column = 0;
+        }
+        button->SetTop(row * ButtonHeight);
+        button->SetLeft(column * ButtonWidth);
+        ++column;
+    }
+}
+
+} // namespace vorn

@@ -1,0 +1,47 @@
+// The tool grid's buttons: created one at a time with a fixed cell size, freed all at once, and
+// laid out in rows that wrap at a given width.
+#pragma once
+
+#include "Buttons.h"
+#include "Classes.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace vorn {
+
+VCL_ENUM(SArrayState, asClearing, asAdding, asIdle)
+
+using TButtonSet = std::vector<vcl::TSpeedButton*>;
+
+class TButtonArray : public vcl::TPersistent {
+    VCL_DECLARE_CLASS(TButtonArray, vcl::TPersistent)
+public:
+    // Buttons are created with `AOwner` as their owner; the collection does not own AOwner.
+    explicit TButtonArray(vcl::TComponent* AOwner);
+    ~TButtonArray() override;
+    TButtonArray(const TButtonArray&) = delete;
+    TButtonArray& operator=(const TButtonArray&) = delete;
+
+    // One more button on `AParent`, one cell in size, at the parent's origin until re-wrapped.
+    vcl::TSpeedButton* AddButton(vcl::TWinControl* AParent);
+    // Frees every button, newest first.
+    void Clear();
+    int32_t GetButtonCount() const { return FLastIndex + 1; }
+    // Positions the buttons in rows of AWidth div ButtonWidth cells; only while idle, so a
+    // resize delivered while the list is being built or freed never touches it.
+    void ReWrapButtons(int32_t AWidth);
+
+    SArrayState State() const { return FState; }
+
+    TButtonSet Items;
+    int32_t ButtonHeight = 28;
+    int32_t ButtonWidth = 28;
+
+private:
+    int32_t FLastIndex = -1;
+    vcl::TComponent* FOwner;
+    SArrayState FState = asIdle;
+};
+
+} // namespace vorn

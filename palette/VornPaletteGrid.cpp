@@ -1,0 +1,92 @@
+// The tool grid: one button per tool of the IDE palette's current page, with the picture the
+// IDE paints for it, wrapped to the panel's width.
+#include "Application.h"
+#include "host/Vorn_IdeHost.h"
+#include "palette/Form_VornPalette.h"
+#include "palette/ScopedFlag.h"
+
+namespace vorn {
+
+namespace {
+constexpr const char* FrameToolName = "Frames";
+constexpr int GlyphSize = 24;
+// The room left under the last row of buttons.
+constexpr int PanelBottomMargin = 28;
+
+int GridBottom(const TButtonArray& buttons) {
+    const vcl::TSpeedButton* last = buttons.Items.back();
+    return last->Top() + last->Height() + PanelBottomMargin;
+}
+} // namespace
+
+void TVornPalette::BuildButtons() {
+    // The build pumps messages, so a page change or a timer refresh can ask for another one
+    // meanwhile: it runs once more when this one ends, and never inside it.
+    if (FBuilding) {
+        FBuildAgain = true;
+        return;
+    }
+    const TScopedFlag building(FBuilding);
+    do {
+        FBuildAgain = false;
+        BuildButtonsOnce();
+    } while (FBuildAgain);
+}
+
+void TVornPalette::BuildButtonsOnce() {
+    AddLogItem("Begin Button Build");
+    FButtonArray->Clear();
+    vcl::TComponent* palette = host::MainForm() ? host::Palette() : nullptr;
+    if (!palette) return;
+    const int32_t toolCount = host::PaletteToolCount(palette);
+    Panel_Buttons->Hide();
+    for (int32_t index = 0; index < toolCount; ++index) {
+        host::SelectPaletteTool(palette, index);
+        const std::string toolName = host::SelectedToolName(palette);
+        vcl::TBitmap* buffer = Image_Buffer->Picture()->Bitmap();
+        buffer->SetWidth(GlyphSize);
+        buffer->SetHeight(GlyphSize);
+        buffer->SetPixelFormat(vcl::pf24bit);
+        buffer->Canvas()->Brush()->SetColor(vcl::clFuchsia);
+        buffer->Canvas()->FillRect(vcl::Rect(0, 0, GlyphSize, GlyphSize));
+        if (toolName != FrameToolName) {
+            host::PaintPaletteTool(toolName, buffer->Canvas(), -2, -2);
+            vcl::Application->ProcessMessages();
+        } else {
+            buffer->Assign(Image_Frame->Picture()->Bitmap());
+        }
+        vcl::TSpeedButton* button = FButtonArray->AddButton(Panel_Buttons);
+        button->SetFlat(true);
+        button->Glyph()->Assign(buffer);
+        button->SetTag(index);
+        button->SetHint(toolName);
+        // The button keeps following the panel's hint flag, which "Hide component hints."
+        // switches off.
+        button->SetParentShowHint(true);
+        button->OnMouseMove = [this](vcl::TObject* s, vcl::TShiftState sh, int x, int y) {
+            BtnHint(s, sh, x, y);
+        };
+        button->OnMouseUp = [this](vcl::TObject* s, vcl::TMouseButton b, vcl::TShiftState sh, int x,
+                                   int y) { BtnMouseUp(s, b, sh, x, y); };
+        AddLogItem("..........Add Button: " + toolName);
+    }
+    FButtonArray->ReWrapButtons(Panel_Buttons->Width());
+    Panel_Buttons->Show();
+    if (FButtonArray->GetButtonCount() > 0) Panel_Buttons->SetHeight(GridBottom(*FButtonArray));
+    vcl::Application->ProcessMessages();
+    SpeedButton_LastComponent->Glyph()->SetSize(0, 0);
+    SpeedButton_LastComponent->SetTag(-1);
+    SpeedButton_Selector->Click();
+    AddLogItem("End Button Build");
+}
+
+void TVornPalette::Panel_ButtonsResize(vcl::TObject*) {
+    if (FButtonArray) {
+        if (FButtonArray->GetButtonCount() == 0) return;
+        FButtonArray->ReWrapButtons(Panel_Buttons->Width());
+        Panel_Buttons->SetHeight(GridBottom(*FButtonArray));
+    }
+    ScrollBox->VertScrollBar()->SetRange(Panel_Buttons->Height() - 1);
+}
+
+} // namespace vorn

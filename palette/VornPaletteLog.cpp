@@ -1,0 +1,33 @@
+// The diagnostic log: the log box in the window and its mirror in the debug viewer.
+#include "DbugIntf.h"
+#include "palette/Form_VornPalette.h"
+
+namespace vorn {
+
+namespace {
+constexpr const char* ViewerMarker = "[  QX  ]>>>>  ";
+const std::string StartBanner =
+    "<" + std::string(52, '=') + " Start Log " + std::string(52, '=') + ">";
+} // namespace
+
+void TVornPalette::AddLogItem(const std::string& text) {
+    if (!FSettings->Debugging) return;
+    dbugintf::SendDebugEx(ViewerMarker + text, dbugintf::mtInformation);
+    Memo_Log->Lines()->Add(text);
+}
+
+void TVornPalette::SetDebugState() {
+    SpeedButton_ToggleLog->SetVisible(FSettings->Debugging);
+    if (!FSettings->Debugging) return;
+    Memo_Log->Lines()->Clear();
+    AddLogItem(StartBanner);
+}
+
+void TVornPalette::SpeedButton_ToggleLogClick(vcl::TObject*) {
+    AddLogItem("Toggle Log");
+    const bool inView = SpeedButton_ToggleLog->Down();
+    StatusBar_Vorn->SetVisible(!inView);
+    Memo_Log->SetHeight(inView ? ScrollBox->Height() : 0);
+}
+
+} // namespace vorn

@@ -1,0 +1,123 @@
+// The page list and the page menu, which folds the pages into the user's groups.
+#include "IniFiles.h"
+#include "host/Vorn_IdeHost.h"
+#include "palette/Form_VornPalette.h"
+#include "palette/ScopedFlag.h"
+
+#include <unordered_map>
+
+namespace vorn {
+
+namespace {
+constexpr const char* GroupSection = "GROUP";
+constexpr const char* NoGroupCaption = "Other";
+constexpr int32_t GroupEntryTag = -1;
+
+// Page captions and group names are matched without regard to case and accelerator marks.
+std::string MatchKey(const std::string& text) { return vcl::UpperCase(vcl::StripHotkey(text)); }
+
+// The page-to-group table of section GROUP, looked up by page caption: the first entry for a
+// caption wins, as in the file.
+class TGroupTable {
+public:
+    explicit TGroupTable(const vcl::TStrings& entries) {
+        for (int i = 0; i < entries.Count(); ++i)
+            FGroups.try_emplace(vcl::UpperCase(entries.Names(i)), entries.ValueFromIndex(i));
+    }
+    // The page's group, or "" for none.
+    std::string GroupOf(const std::string& caption) const {
+        const auto found = FGroups.find(vcl::UpperCase(caption));
+        return found == FGroups.end() ? std::string() : found->second;
+    }
+
+private:
+    std::unordered_map<std::string, std::string> FGroups;
+};
+} // namespace
+
+void TVornPalette::ReadTabs() {
+    AddLogItem("Begin Read Tabs");
+    ComboBox_Tabs->Items()->Clear();
+    vcl::TTabControl* tabs = host::MainForm() ? host::PageTabs() : nullptr;
+    if (!tabs) return;
+    ComboBox_Tabs->Items()->Assign(tabs->Tabs());
+    ComboBox_Tabs->SetItemIndex(tabs->TabIndex());
+    const std::string path = SettingsFilePath();
+    if (vcl::FileExists(path)) {
+        vcl::TStringList groups;
+        vcl::TIniFile(path).ReadSectionValues(GroupSection, &groups);
+        ClearPopMenu();
+        BuildPopMenu(groups);
+    }
+    AddLogItem("End Read Tabs");
+}
+
+void TVornPalette::BuildPopMenu(const vcl::TStrings& groups) {
+    const TGroupTable table(groups);
+    std::unordered_map<std::string, vcl::TMenuItem*> groupEntries;
+    for (int i = 0; i < PopupMenu_Pages->Items()->Count(); ++i) {
+        vcl::TMenuItem* entry = PopupMenu_Pages->Items()->Items(i);
+        groupEntries.try_emplace(MatchKey(entry->Caption()), entry);
+    }
+    auto newEntry = [this](const std::string& caption, int32_t tag) {
+        auto* entry = new vcl::TMenuItem(this);
+        entry->SetCaption(caption);
+        entry->SetTag(tag);
+        entry->OnClick = [this](vcl::TObject* sender) { PopUpItemClick(sender); };
+        return entry;
+    };
+    vcl::TStrings* pages = ComboBox_Tabs->Items();
+    for (int32_t index = 0; index < pages->Count(); ++index) {
+        const std::string& caption = pages->Strings(index);
+        std::string group = table.GroupOf(caption);
+        if (group.empty()) group = NoGroupCaption;
+        vcl::TMenuItem*& groupEntry = groupEntries[MatchKey(group)];
+        if (!groupEntry) {
+            groupEntry = newEntry(group, GroupEntryTag);
+            PopupMenu_Pages->Items()->Add(groupEntry);
+        }
+        groupEntry->Add(newEntry(caption, index));
+    }
+}
+
+void TVornPalette::ClearPopMenu() {
+    // Freeing an entry takes it, with its page entries, out of the menu.
+    vcl::TMenuItem* items = PopupMenu_Pages->Items();
+    for (int i = items->Count() - 1; i >= 0; --i)
+        items->Items(i)->Free();
+}
+
+void TVornPalette::SetTab(int32_t index) {
+    vcl::TTabControl* tabs = host::MainForm() ? host::PageTabs() : nullptr;
+    if (!tabs) return;
+    tabs->SetTabIndex(index);
+    const vcl::TStrings* captions = tabs->Tabs();
+    const bool known = index >= 0 && index < captions->Count();
+    AddLogItem("Set Delphi Component Palette to tab " +
+               (known ? captions->Strings(index) : std::string()));
+    host::RunPageChange(tabs);
+}
+
+void TVornPalette::ComboBox_TabsChange(vcl::TObject*) {
+    if (FChangingTab) return;
+    const TScopedFlag changing(FChangingTab);
+    AddLogItem("Loading " + ComboBox_Tabs->Text());
+    SetTab(ComboBox_Tabs->ItemIndex());
+    BuildButtons();
+    SpeedButton_Selector->Click();
+    AddLogItem("Loaded " + ComboBox_Tabs->Text());
+}
+
+void TVornPalette::ComboBox_TabsDropDown(vcl::TObject*) {
+    if (ComboBox_Tabs->Items()->Count() == 0) ReadTabs();
+}
+
+void TVornPalette::PopUpItemClick(vcl::TObject* Sender) {
+    const int32_t tag = static_cast<vcl::TMenuItem*>(Sender)->Tag();
+    // An entry can outlive a re-read of the page list that found no settings file.
+    if (tag == GroupEntryTag || tag >= ComboBox_Tabs->Items()->Count()) return;
+    ComboBox_Tabs->SetItemIndex(tag);
+    ComboBox_TabsChange(ComboBox_Tabs);
+}
+
+} // namespace vorn
