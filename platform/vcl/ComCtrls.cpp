@@ -17,17 +17,18 @@ const TClassInfo& TStatusBar::StaticClass() {
 TStatusBar::TStatusBar(TComponent* AOwner) : TWinControl(AOwner) { SetAlign(alBottom); }
 
 const TClassInfo& TTabSheet::StaticClass() {
-    static const TClassInfo info =
-        TClassBuilder<TTabSheet>("TTabSheet")
-            .Prop("Caption", &TTabSheet::Caption, &TTabSheet::SetCaption)
-            .Prop("PageControl", &TTabSheet::PageControl, &TTabSheet::SetPageControl)
-            .Build();
+    static const TClassInfo info = TClassBuilder<TTabSheet>("TTabSheet")
+                                       .Prop("Caption", &TTabSheet::Caption, &TTabSheet::SetCaption)
+                                       .Build();
     return info;
 }
 
 TPageControl* TTabSheet::PageControl() const { return dynamic_cast<TPageControl*>(Parent()); }
 
-void TTabSheet::SetPageControl(TPageControl* pageControl) { SetParent(pageControl); }
+void TTabSheet::SetParent(TWinControl* parent) {
+    TWinControl::SetParent(parent);
+    if (TPageControl* pages = PageControl()) pages->Realign();
+}
 
 int TTabSheet::PageIndex() const {
     const TPageControl* pages = PageControl();

@@ -29,14 +29,16 @@ private:
 
 class TPageControl;
 
-// A page of a page control: its parent is the page control.
+// A page of a page control: its parent is the page control. PageControl is not published:
+// the page control's ActivePage refers to sheets, and a description nests sheets in it.
 class TTabSheet : public TWinControl {
     VCL_DECLARE_CLASS(TTabSheet, TWinControl)
 public:
     using TWinControl::TWinControl;
 
     TPageControl* PageControl() const;
-    void SetPageControl(TPageControl* pageControl);
+    // A page control places its new page in its display area.
+    void SetParent(TWinControl* parent) override;
     // The place among the page control's pages; -1 without one.
     int PageIndex() const;
 };

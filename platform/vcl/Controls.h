@@ -124,6 +124,7 @@ public:
 
     void SetParentComponent(TComponent* parent) override;
     TComponent* GetParentComponent() const override;
+    void Loaded() override;
 
     TNotifyEvent OnClick;
     TMouseEvent OnMouseDown;
@@ -144,7 +145,6 @@ protected:
     void UpdateBounds(int left, int top, int width, int height);
     // Remembers the distances to the parent's right and bottom edges for the anchors.
     void UpdateAnchorRules();
-    void Loaded() override;
 
 private:
     friend class TWinControl;
@@ -208,6 +208,8 @@ public:
     bool Focused() const;
     bool CanFocus() const;
 
+    void Loaded() override;
+
     TBevelKind BevelKind() const { return FBevelKind; }
     void SetBevelKind(TBevelKind kind);
     TBevelCut BevelInner() const { return FBevelInner; }
@@ -231,7 +233,6 @@ protected:
     void ClientSizeChanged() override { Realign(); }
     // Told after a child left (it is not yet destroyed).
     virtual void ChildRemoved(TControl* /*control*/) {}
-    void Loaded() override;
 
 private:
     friend class TControl;

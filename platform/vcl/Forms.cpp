@@ -84,12 +84,16 @@ TRect TScrollingWinControl::AlignRect() const {
 void TScrollingWinControl::AlignControls() {
     TWinControl::AlignControls();
     if (!FAutoScroll) return;
+    // Controls held to the far edge (by alignment or anchor) follow the client area instead.
     int right = 0, bottom = 0;
     for (int i = 0; i < ControlCount(); ++i) {
         const TControl* c = Controls(i);
         if (!c->Visible()) continue;
-        right = std::max(right, c->Left() + c->Width() + FHorzScrollBar->Position());
-        bottom = std::max(bottom, c->Top() + c->Height() + FVertScrollBar->Position());
+        const bool none = c->Align() == alNone;
+        if (c->Align() == alLeft || (none && !c->Anchors().Contains(akRight)))
+            right = std::max(right, c->Left() + c->Width() + FHorzScrollBar->Position());
+        if (c->Align() == alTop || (none && !c->Anchors().Contains(akBottom)))
+            bottom = std::max(bottom, c->Top() + c->Height() + FVertScrollBar->Position());
     }
     FHorzScrollBar->SetRange(right);
     FVertScrollBar->SetRange(bottom);

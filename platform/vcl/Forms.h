@@ -55,7 +55,8 @@ public:
     void SetHorzScrollBar(TControlScrollBar* bar) { FHorzScrollBar->Assign(bar); }
     TControlScrollBar* VertScrollBar() const { return FVertScrollBar.get(); }
     void SetVertScrollBar(TControlScrollBar* bar) { FVertScrollBar->Assign(bar); }
-    // With AutoScroll the ranges follow the extent of the visible children.
+    // With AutoScroll the ranges follow the extent of the visible children that keep to the
+    // top-left (alTop, alLeft, or not aligned and not anchored to the far edge).
     bool AutoScroll() const { return FAutoScroll; }
     void SetAutoScroll(bool autoScroll);
 

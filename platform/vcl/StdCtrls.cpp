@@ -84,7 +84,11 @@ TCustomListControl::TCustomListControl(TComponent* AOwner)
 
 void TCustomListControl::SetItemIndex(int index) {
     if (index == FItemIndex) return;
-    if (!Loading() && (index < -1 || index >= FItems->Count()))
+    if (Loading()) {
+        FItemIndex = index; // the items may come later in the description
+        return;
+    }
+    if (index < -1 || index >= FItems->Count())
         throw EListError("List index out of bounds (" + std::to_string(index) + ")");
     FItemIndex = index;
     ItemIndexChanged();
@@ -101,7 +105,8 @@ void TCustomListControl::ItemsChanged() {
 
 void TCustomListControl::Loaded() {
     TWinControl::Loaded();
-    ItemsChanged();
+    if (FItemIndex < -1 || FItemIndex >= FItems->Count()) FItemIndex = -1;
+    ItemIndexChanged();
 }
 
 const TClassInfo& TComboBox::StaticClass() {

@@ -113,10 +113,11 @@ public:
     // The user chooses an item: it becomes ItemIndex and the control's choice event runs.
     void UserSelect(int index);
 
+    void Loaded() override;
+
 protected:
     virtual void ItemIndexChanged() {}
     virtual void UserSelected() = 0;
-    void Loaded() override;
 
 private:
     void ItemsChanged();

@@ -1,0 +1,216 @@
+#include "Controls.h"
+#include "ExtCtrls.h"
+#include "Forms.h"
+
+#include <gtest/gtest.h>
+
+using namespace vcl;
+
+namespace {
+
+// A form with a client area of 231 x 616, as a tool window would have.
+struct FormFixture : testing::Test {
+    TOwned<TForm> Form{new TForm(nullptr)};
+    void SetUp() override {
+        Form->SetClientWidth(231);
+        Form->SetClientHeight(616);
+    }
+    TPanel* NewPanel(TWinControl* parent, TAlign align, TRect bounds) {
+        auto* p = new TPanel(Form.get());
+        p->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+        p->SetParent(parent);
+        p->SetAlign(align);
+        return p;
+    }
+};
+
+} // namespace
+
+TEST_F(FormFixture, AlignsTopBottomAndClientInTheLibraryOrder) {
+    Form->DisableAlign(); // as while a description is read
+    TPanel* client = NewPanel(Form.get(), alClient, Bounds(0, 64, 231, 533));
+    TPanel* top = NewPanel(Form.get(), alTop, Bounds(0, 0, 231, 64));
+    TPanel* memo = NewPanel(Form.get(), alBottom, Bounds(0, 597, 231, 0));
+    TPanel* status = NewPanel(Form.get(), alBottom, Bounds(0, 597, 231, 19));
+    Form->EnableAlign();
+    EXPECT_EQ(top->BoundsRect(), Bounds(0, 0, 231, 64));
+    // The lower of two bottom-aligned controls stays nearest the edge.
+    EXPECT_EQ(status->BoundsRect(), Bounds(0, 597, 231, 19));
+    EXPECT_EQ(memo->BoundsRect(), Bounds(0, 597, 231, 0));
+    EXPECT_EQ(client->BoundsRect(), Bounds(0, 64, 231, 533));
+
+    Form->SetClientWidth(300);
+    Form->SetClientHeight(400);
+    EXPECT_EQ(top->BoundsRect(), Bounds(0, 0, 300, 64));
+    EXPECT_EQ(status->BoundsRect(), Bounds(0, 381, 300, 19));
+    EXPECT_EQ(client->BoundsRect(), Bounds(0, 64, 300, 317));
+
+    top->Hide();
+    EXPECT_EQ(client->BoundsRect(), Bounds(0, 0, 300, 381));
+}
+
+TEST_F(FormFixture, RightAndBottomAnchorsKeepTheirDistance) {
+    TPanel* stretch = NewPanel(Form.get(), alNone, Bounds(10, 10, 200, 20));
+    stretch->SetAnchors({akLeft, akTop, akRight});
+    TPanel* corner = NewPanel(Form.get(), alNone, Bounds(200, 590, 20, 20));
+    corner->SetAnchors({akRight, akBottom});
+    TPanel* fixed = NewPanel(Form.get(), alNone, Bounds(5, 5, 10, 10));
+
+    Form->SetClientWidth(331);
+    Form->SetClientHeight(516);
+    EXPECT_EQ(stretch->BoundsRect(), Bounds(10, 10, 300, 20));
+    EXPECT_EQ(corner->BoundsRect(), Bounds(300, 490, 20, 20));
+    EXPECT_EQ(fixed->BoundsRect(), Bounds(5, 5, 10, 10));
+}
+
+TEST_F(FormFixture, ResizeFiresOnlyWhenTheSizeReallyChanges) {
+    TPanel* panel = NewPanel(Form.get(), alTop, Bounds(0, 0, 231, 49));
+    int resizes = 0;
+    panel->OnResize = [&](TObject*) { ++resizes; };
+    panel->SetHeight(49);
+    panel->SetLeft(0);
+    Form->SetClientHeight(500); // a top-aligned panel keeps its size
+    EXPECT_EQ(resizes, 0);
+    panel->SetHeight(133);
+    EXPECT_EQ(resizes, 1);
+    Form->SetClientWidth(200);
+    EXPECT_EQ(resizes, 2);
+}
+
+TEST_F(FormFixture, AResizeHandlerThatFitsItsOwnHeightEndsAfterOneMoreRound) {
+    TPanel* panel = NewPanel(Form.get(), alTop, Bounds(0, 0, 231, 49));
+    int resizes = 0;
+    panel->OnResize = [&](TObject*) {
+        ++resizes;
+        panel->SetHeight(panel->Width() / 2);
+    };
+    Form->SetClientWidth(200);
+    EXPECT_EQ(panel->BoundsRect(), Bounds(0, 0, 200, 100));
+    EXPECT_EQ(resizes, 2);
+}
+
+TEST_F(FormFixture, NoResizeWhileLoading) {
+    auto* panel = new TPanel(Form.get());
+    int resizes = 0;
+    panel->OnResize = [&](TObject*) { ++resizes; };
+    panel->SetLoading(true);
+    panel->SetBounds(0, 0, 50, 50);
+    EXPECT_EQ(resizes, 0);
+}
+
+struct HintCase {
+    bool ParentFlag;
+    bool SetOwn; // the child's ShowHint is set to true after it is parented
+    bool ParentFlagLater;
+    bool Effective;
+    bool Following;
+};
+
+class HintInheritance : public testing::TestWithParam<HintCase> {};
+
+TEST_P(HintInheritance, ChildFollowsItsParentUntilItsOwnFlagReallyChanges) {
+    const HintCase c = GetParam();
+    TOwned<TForm> form(new TForm(nullptr));
+    auto* panel = new TPanel(form.get());
+    panel->SetParent(form.get());
+    panel->SetShowHint(c.ParentFlag);
+    auto* child = new TPanel(form.get());
+    child->SetParent(panel);
+    if (c.SetOwn) child->SetShowHint(true);
+    panel->SetShowHint(c.ParentFlagLater);
+    EXPECT_EQ(child->ShowHint(), c.Effective);
+    EXPECT_EQ(child->ParentShowHint(), c.Following);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HintInheritance,
+                         testing::Values(
+                             // parent flag, own set, parent later, effective, following
+                             HintCase{false, false, true, true, true},
+                             HintCase{true, false, false, false, true},
+                             // set while the parent's flag is on: no change, still follows
+                             HintCase{true, true, false, false, true},
+                             // set while it is off: a real change, stops following
+                             HintCase{false, true, false, true, false},
+                             HintCase{false, true, true, true, false}));
+
+TEST(HintInheritanceDepth, ReachesGrandchildrenAndRejoinsOnParentShowHint) {
+    TOwned<TForm> form(new TForm(nullptr));
+    auto* outer = new TPanel(form.get());
+    outer->SetParent(form.get());
+    auto* inner = new TPanel(form.get());
+    inner->SetParent(outer);
+    auto* leaf = new TPanel(form.get());
+    leaf->SetParent(inner);
+    outer->SetShowHint(true);
+    EXPECT_TRUE(leaf->ShowHint());
+    inner->SetShowHint(false);
+    outer->SetShowHint(false);
+    outer->SetShowHint(true);
+    EXPECT_FALSE(leaf->ShowHint());
+    inner->SetParentShowHint(true);
+    EXPECT_TRUE(leaf->ShowHint());
+}
+
+TEST_F(FormFixture, ClientToScreenAddsParentsFramesAndTheForm) {
+    Form->SetLeft(100);
+    Form->SetTop(50);
+    TPanel* top = NewPanel(Form.get(), alNone, Bounds(10, 20, 100, 100));
+    top->SetBevelOuter(bvRaised); // one pixel of frame
+    TPanel* inner = NewPanel(top, alNone, Bounds(5, 6, 30, 30));
+    inner->SetBevelOuter(bvNone);
+    const TPoint screen = inner->ClientToScreen({0, 30});
+    EXPECT_EQ(screen, Point(100 + 4 + 10 + 1 + 5, 50 + 23 + 20 + 1 + 6 + 30));
+    EXPECT_EQ(inner->ScreenToClient(screen), Point(0, 30));
+}
+
+TEST_F(FormFixture, MouseInputReachesOnlyEnabledVisibleControlsAndAPressAndReleaseClicks) {
+    TPanel* panel = NewPanel(Form.get(), alNone, Bounds(0, 0, 50, 50));
+    std::vector<std::string> events;
+    panel->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) {
+        events.push_back("down");
+    };
+    panel->OnMouseUp = [&](TObject*, TMouseButton, TShiftState s, int, int) {
+        events.push_back(s.Contains(ssShift) ? "up+shift" : "up");
+    };
+    panel->OnClick = [&](TObject*) { events.push_back("click"); };
+    panel->MouseUp(mbLeft, {}, 5, 5); // a release alone is no click
+    panel->MouseDown(mbLeft, {}, 5, 5);
+    panel->MouseUp(mbLeft, {ssShift}, 5, 5);
+    panel->MouseDown(mbLeft, {}, 5, 5);
+    panel->MouseUp(mbLeft, {}, 80, 5); // released outside
+    panel->SetEnabled(false);
+    panel->MouseDown(mbLeft, {}, 5, 5);
+    EXPECT_EQ(events, (std::vector<std::string>{"up", "down", "up+shift", "click", "down", "up"}));
+}
+
+TEST_F(FormFixture, FontAndColourFollowTheParentUntilSetOwn) {
+    TPanel* panel = NewPanel(Form.get(), alNone, Bounds(0, 0, 50, 50));
+    TPanel* own = NewPanel(panel, alNone, Bounds(0, 0, 5, 5));
+    own->Font()->SetHeight(-16);
+    own->SetColor(clNavy);
+    TPanel* following = NewPanel(panel, alNone, Bounds(0, 0, 5, 5));
+    Form->Font()->SetName("Small Fonts");
+    Form->SetColor(clWhite);
+    EXPECT_EQ(following->Font()->Name(), "Small Fonts");
+    EXPECT_EQ(following->Color(), clWhite);
+    EXPECT_TRUE(following->ParentFont());
+    EXPECT_FALSE(own->ParentFont());
+    EXPECT_EQ(own->Font()->Name(), "MS Sans Serif");
+    EXPECT_EQ(own->Color(), clNavy);
+}
+
+TEST_F(FormFixture, FreeingAParentFreesWhatItOwnsAndDetachesTheRest) {
+    TPanel* holder = NewPanel(Form.get(), alNone, Bounds(0, 0, 50, 50));
+    auto* ownedByHolder = new TPanel(holder);
+    ownedByHolder->SetParent(holder);
+    TPanel* ownedByForm = NewPanel(holder, alNone, Bounds(0, 0, 5, 5));
+    holder->Free();
+    EXPECT_EQ(ownedByForm->Parent(), nullptr);
+    EXPECT_EQ(Form->ControlCount(), 0);
+}
+
+TEST_F(FormFixture, AParentCannotBecomeItsOwnChild) {
+    TPanel* outer = NewPanel(Form.get(), alNone, Bounds(0, 0, 50, 50));
+    TPanel* inner = NewPanel(outer, alNone, Bounds(0, 0, 5, 5));
+    EXPECT_THROW(outer->SetParent(inner), EInvalidOperation);
+}

@@ -1,0 +1,166 @@
+#include "StdCtrls.h"
+#include "Buttons.h"
+#include "ComCtrls.h"
+#include "ExtCtrls.h"
+#include "Forms.h"
+#include "ValEdit.h"
+
+#include <gtest/gtest.h>
+
+using namespace vcl;
+
+namespace {
+
+struct ControlsOnAForm : testing::Test {
+    TOwned<TForm> Form{new TForm(nullptr)};
+    std::vector<std::string> Events;
+    template <class T> T* Make(TWinControl* parent = nullptr) {
+        auto* c = new T(Form.get());
+        c->SetParent(parent ? parent : Form.get());
+        return c;
+    }
+    TNotifyEvent Note(const std::string& name) {
+        return [this, name](TObject*) { Events.push_back(name); };
+    }
+};
+
+} // namespace
+
+TEST_F(ControlsOnAForm, SpeedButtonGroupKeepsOneDownUnlessAllUpIsAllowed) {
+    auto* panel = Make<TPanel>();
+    auto* selector = Make<TSpeedButton>(panel);
+    auto* last = Make<TSpeedButton>(panel);
+    auto* elsewhere = Make<TSpeedButton>(); // same group index, other parent
+    for (TSpeedButton* b : {selector, last, elsewhere})
+        b->SetGroupIndex(1);
+    selector->SetDown(true);
+    elsewhere->SetDown(true);
+    last->OnClick = Note("last");
+
+    last->Click();
+    EXPECT_TRUE(last->Down());
+    EXPECT_FALSE(selector->Down());
+    EXPECT_TRUE(elsewhere->Down());
+    last->Click(); // a down button without AllowAllUp stays down
+    last->SetDown(false);
+    EXPECT_TRUE(last->Down());
+    selector->SetDown(true);
+    EXPECT_FALSE(last->Down());
+    EXPECT_EQ(Events, (std::vector<std::string>{"last", "last"}));
+
+    auto* toggle = Make<TSpeedButton>(panel);
+    toggle->SetGroupIndex(3);
+    toggle->SetAllowAllUp(true);
+    toggle->Click();
+    EXPECT_TRUE(toggle->Down());
+    toggle->Click();
+    EXPECT_FALSE(toggle->Down());
+
+    auto* plain = Make<TSpeedButton>(panel);
+    plain->SetDown(true); // without a group a button never stays down
+    plain->Click();
+    EXPECT_FALSE(plain->Down());
+}
+
+TEST_F(ControlsOnAForm, ComboBoxFiresChangeOnlyForTheUsersChoice) {
+    auto* combo = Make<TComboBox>();
+    combo->SetStyle(csDropDownList);
+    combo->OnChange = Note("change");
+    combo->OnDropDown = [&](TObject*) {
+        Events.push_back("dropdown");
+        if (combo->Items()->Count() == 0) combo->Items()->SetCommaText("Standard,Additional");
+    };
+    combo->DropDown();
+    EXPECT_TRUE(combo->DroppedDown());
+    combo->SetItemIndex(0);
+    EXPECT_EQ(combo->Text(), "Standard");
+    combo->UserSelect(1);
+    EXPECT_FALSE(combo->DroppedDown());
+    EXPECT_EQ(combo->Text(), "Additional");
+    EXPECT_EQ(Events, (std::vector<std::string>{"dropdown", "change"}));
+    EXPECT_THROW(combo->SetItemIndex(2), EListError);
+    combo->Items()->Clear();
+    EXPECT_EQ(combo->ItemIndex(), -1);
+    EXPECT_EQ(combo->Text(), "");
+}
+
+TEST_F(ControlsOnAForm, ItemIndexReadBeforeItsItemsHoldsAfterLoading) {
+    auto* combo = Make<TComboBox>();
+    combo->SetLoading(true);
+    combo->SetItemIndex(1);
+    combo->Items()->SetCommaText("a,b");
+    combo->Loaded();
+    EXPECT_EQ(combo->ItemIndex(), 1);
+}
+
+TEST_F(ControlsOnAForm, CheckBoxClicksOnEveryChangeOfCheckedButNotWhileLoading) {
+    auto* box = Make<TCheckBox>();
+    box->OnClick = Note("click");
+    box->SetChecked(true);
+    box->SetChecked(true);
+    box->Click(); // the user's click toggles
+    EXPECT_FALSE(box->Checked());
+    box->SetLoading(true);
+    box->SetChecked(true);
+    EXPECT_EQ(Events, (std::vector<std::string>{"click", "click"}));
+}
+
+TEST_F(ControlsOnAForm, EditChangesOnEveryNewTextAndListBoxKeepsItsItemsSorted) {
+    auto* edit = Make<TEdit>();
+    edit->OnChange = Note("change");
+    edit->SetText("Data");
+    edit->SetText("Data");
+    edit->SetText("");
+    EXPECT_EQ(Events.size(), 2u);
+
+    auto* list = Make<TListBox>();
+    list->SetSorted(true);
+    list->Items()->SetCommaText("Zeta,alpha,\"Data Tools\"");
+    list->Items()->Add("beta");
+    EXPECT_EQ(list->Items()->CommaText(), "alpha,beta,\"Data Tools\",Zeta");
+    list->OnClick = Note("click");
+    list->UserSelect(1);
+    EXPECT_EQ(list->ItemIndex(), 1);
+    EXPECT_EQ(Events.back(), "click");
+}
+
+TEST_F(ControlsOnAForm, PageControlShowsOnlyTheActiveSheetInItsDisplayArea) {
+    auto* pages = Make<TPageControl>();
+    pages->SetBounds(0, 0, 444, 425);
+    auto* general = Make<TTabSheet>(pages);
+    auto* grouping = Make<TTabSheet>(pages);
+    pages->SetActivePage(grouping);
+    EXPECT_EQ(pages->PageCount(), 2);
+    EXPECT_EQ(grouping->PageIndex(), 1);
+    EXPECT_FALSE(general->Visible());
+    EXPECT_EQ(grouping->ClientWidth(), 436);
+    EXPECT_EQ(grouping->ClientHeight(), 394);
+    pages->OnChange = Note("change");
+    pages->UserSelect(0);
+    EXPECT_EQ(pages->ActivePage(), general);
+    general->Free();
+    EXPECT_EQ(pages->ActivePage(), nullptr);
+    EXPECT_EQ(Events, (std::vector<std::string>{"change"}));
+}
+
+TEST_F(ControlsOnAForm, ValueListRowsKeepTheirItemPropsAndPickListsGuardTheValue) {
+    auto* editor = Make<TValueListEditor>();
+    editor->InsertRow("Standard", "");
+    editor->InsertRow("Samples", "");
+    editor->ItemProps(1)->SetEditStyle(esPickList);
+    editor->ItemProps(1)->SetReadOnly(true);
+    editor->Strings()->Delete(0);
+    EXPECT_EQ(editor->ItemProps("Samples")->EditStyle(), esPickList);
+    editor->OnGetPickList = [&](TObject*, const std::string& key, TStrings* values) {
+        Events.push_back(key);
+        values->SetCommaText("Data,Tools");
+    };
+    editor->UserSetValue(0, "Tools");
+    EXPECT_EQ(editor->Strings()->Values("Samples"), "Tools");
+    EXPECT_THROW(editor->UserSetValue(0, "Web"), EInvalidOperation);
+    EXPECT_THROW(editor->ItemProps("Web"), EListError);
+    EXPECT_EQ(Events, (std::vector<std::string>{"Samples", "Samples"}));
+
+    editor->ColWidths()->SetCommaText("200,230");
+    EXPECT_EQ(editor->ColWidth(1), 230);
+}
