@@ -5,6 +5,7 @@
 #include "Published.h"
 #include "Resources.h"
 #include "host/Vorn_IdeHost.h"
+#include "package/Vorn_Delphi7.h"
 
 #include <iterator>
 
