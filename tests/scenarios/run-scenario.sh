@@ -1,6 +1,9 @@
 #!/bin/sh
 # Runs one scenario script in a fresh IDE folder that is removed afterwards.
-# A script's first lines may give extra options: "#! --palette FILE" (relative to the script).
+# Lines at the top of a script set the scene:
+#   "#! OPTIONS"  extra options for vorn-ide (@DIR@ stands for the script's folder);
+#   "#ini LINE"   a line of ROOT/bin/vorn.ini, written before the IDE starts;
+#   "#pal LINE"   a line of a palette description file passed as --palette.
 set -eu
 ide=$1
 script=$2
@@ -8,6 +11,14 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dir=$(dirname "$script")
 opts=$(sed -n 's/^#! //p' "$script" | sed "s|@DIR@|$dir|g")
+mkdir -p "$root/ide/bin"
+if grep -q '^#ini ' "$script"; then
+    sed -n 's/^#ini //p' "$script" | sed 's/$/\r/' > "$root/ide/bin/vorn.ini"
+fi
+if grep -q '^#pal ' "$script"; then
+    sed -n 's/^#pal //p' "$script" > "$root/palette.txt"
+    opts="$opts --palette $root/palette.txt"
+fi
 viewer="--viewer off"
 case "$opts" in *--viewer*) viewer="" ;; esac
 # shellcheck disable=SC2086
