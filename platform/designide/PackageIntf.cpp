@@ -5,7 +5,7 @@ namespace toolsapi {
 void TPackageUnits::Initialize() {
     try {
         for (; FInitialized < FCount; ++FInitialized)
-            if (FUnits[FInitialized].Initialization) FUnits[FInitialized].Initialization();
+            if (auto init = FUnits[FInitialized].Initialization) init();
     } catch (...) {
         Finalize();
         throw;
@@ -13,10 +13,8 @@ void TPackageUnits::Initialize() {
 }
 
 void TPackageUnits::Finalize() {
-    while (FInitialized > 0) {
-        --FInitialized;
-        if (FUnits[FInitialized].Finalization) FUnits[FInitialized].Finalization();
-    }
+    while (FInitialized > 0)
+        if (auto fini = FUnits[--FInitialized].Finalization) fini();
 }
 
 } // namespace toolsapi

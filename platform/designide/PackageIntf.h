@@ -1,11 +1,12 @@
-// What a design package module exports to the IDE that loads it, and the unit tables that
-// run a package's initialization and finalization in order.
+// The contract between the IDE and a design package module.
 //
 // A package module exports, with C linkage:
 //   const toolsapi::TPackageDescription* PackageDescription();
-//   void Initialize();   // the units' initialization, in order
-//   void Finalize();     // their finalization, in reverse order
+//   void Initialize();   // runs the units' initialization in order
+//   void Finalize();     // runs their finalization in reverse order
 //   void Register();     // the package's registration procedure
+// A package keeps its units in a TPackageUnits table, whose Initialize and Finalize remember
+// how far initialization got. The description is plain data the module holds in statics.
 #pragma once
 
 #include <cstddef>
@@ -17,27 +18,30 @@ struct TPackageDescription {
     const char* Description;
     bool DesignOnly;
     bool NeverBuild;
-    const char* const* Requires; // the packages that must be loaded first
-    size_t RequiresCount;
-    const char* const* Units; // in initialization order
+    const char* const* Requires;
+    size_t RequireCount;
+    // In initialization order.
+    const char* const* Units;
     size_t UnitCount;
 };
 
-// One unit of a package: its initialization and finalization (either may be empty).
+// A unit and its initialization and finalization (either may be nil: nothing to do).
 struct TPackageUnit {
     const char* Name;
     void (*Initialization)();
     void (*Finalization)();
 };
 
-// Runs the units' initialization in order and remembers how far it got; when one raises, the
-// units already initialized are finalized in reverse order and the error goes on.
 class TPackageUnits {
 public:
     TPackageUnits(const TPackageUnit* units, size_t count) : FUnits(units), FCount(count) {}
+    // Initializes the units in order. When one raises, the units already initialized are
+    // finalized in reverse order and the error propagates.
     void Initialize();
-    // Finalizes the initialized units in reverse order; nothing when none is.
+    // Finalizes the initialized units in reverse order.
     void Finalize();
+    // The units whose initialization has completed, from the first.
+    size_t Initialized() const { return FInitialized; }
 
 private:
     const TPackageUnit* FUnits;
@@ -45,10 +49,12 @@ private:
     size_t FInitialized = 0;
 };
 
-} // namespace toolsapi
+// The exported entries' names and types.
+inline constexpr const char* PackageDescriptionEntry = "PackageDescription";
+inline constexpr const char* InitializeEntry = "Initialize";
+inline constexpr const char* FinalizeEntry = "Finalize";
+inline constexpr const char* RegisterEntry = "Register";
+using TPackageDescriptionProc = const TPackageDescription* (*)();
+using TPackageProc = void (*)();
 
-// The names the loader looks up in a package module.
-#define TOOLSAPI_PACKAGE_DESCRIPTION "PackageDescription"
-#define TOOLSAPI_PACKAGE_INITIALIZE "Initialize"
-#define TOOLSAPI_PACKAGE_FINALIZE "Finalize"
-#define TOOLSAPI_PACKAGE_REGISTER "Register"
+} // namespace toolsapi

@@ -1,0 +1,129 @@
+// TIde: the simulated IDE as a whole. It starts with its main form "AppBuilder", offers its
+// services and design-time routines, loads one design package at a time, keeps designers and
+// its desktop, and shuts down. Everything a person does in it is an operation here; what
+// the add-in can observe of it is readable through the accessors below.
+//
+// A person's wrong action (no such page, tool, designer or menu item) raises a vcl::Exception
+// whose message says what was wrong. A package that fails to load raises EPackageError
+// (PackageLoader.h) carrying the class and message of the module's error; the
+// IDE keeps running.
+#pragma once
+
+#include "ide/Designers.h"
+#include "ide/Faults.h"
+#include "ide/PackageLoader.h"
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace vcl {
+class TForm;
+class TWinControl;
+} // namespace vcl
+
+namespace toolsapi {
+class TDockableForm;
+}
+
+namespace ide {
+
+// Everything that lives from Start to Quit.
+class TIdeSession;
+
+struct TIdeOptions {
+    // The installation folder: the executable is ROOT/bin/delphi32.exe; ROOT/bin is created.
+    std::string Root;
+    // A palette description file; empty: the built-in palette.
+    std::string PaletteFile;
+    // The desktop file, restored at Start and saved at Quit; empty: no desktop file.
+    std::string DesktopFile;
+    // Parts of the IDE to take away (FaultNames()); an unknown name fails Start.
+    std::set<std::string> Faults;
+};
+
+class TIde {
+public:
+    TIde();
+    // Quits if still running.
+    ~TIde();
+    TIde(const TIde&) = delete;
+    TIde& operator=(const TIde&) = delete;
+
+    // Lifetime. Start once; Quit ends the IDE (terminated, desktop saved, package unloaded,
+    // the IDE's windows and routines gone); the accessors keep answering afterwards.
+    void Start(const TIdeOptions& options);
+    bool Running() const;
+    // Loads a design package module; EPackageError when it cannot (nothing stays loaded).
+    // EInvalidOperation when a package is loaded already.
+    void LoadPackage(const std::string& fileName);
+    // Unloads the loaded package; nothing when none is.
+    void UnloadPackage();
+    // The application enters its terminated state; packages stay loaded.
+    void Terminate();
+    void Quit();
+
+    // The palette, as a person works it.
+    void ClickPaletteTab(const std::string& page);
+    void SelectPaletteTool(const std::string& name);
+    void SelectPaletteTool(int index);
+    void ClickSelector();
+
+    // Designers, named by their root class name ("TForm1").
+    void OpenDesigner(const std::string& root);
+    void ActivateDesigner(const std::string& root);
+    void SelectInDesigner(const std::string& root);
+    void CloseDesigner(const std::string& root);
+    // A click on the active designer: drops the selected tool, or only changes the selection.
+    void Drop();
+
+    // Packages and projects: the IDE's notifications for them.
+    void InstallPackage(const std::string& fileName);
+    void UninstallPackage(const std::string& fileName);
+    // Returns whether the compile succeeded (false when `fail` or a notifier cancelled it).
+    bool Compile(const std::string& fileName, bool codeInsight, bool fail);
+
+    // Clicks the View menu's item with that caption.
+    void ViewMenuItemClick(const std::string& caption);
+
+    // Docking.
+    vcl::TWinControl* DockSite() const;
+    void DockWindow(toolsapi::TDockableForm* form);
+    void FloatWindow(toolsapi::TDockableForm* form);
+
+    // The main form; nothing before Start and after Quit.
+    vcl::TForm* MainForm() const;
+
+    // State (the "ide" keys of the program's state).
+    std::vector<std::string> Pages() const;
+    int TabIndex() const;
+    std::string SelectedTool() const;
+    int SelectedIndex() const;
+    bool PaletteBarVisible() const;
+    std::vector<std::string> ViewMenuCaptions() const;
+    int IdeNotifierCount() const;
+    int DesignNotificationCount() const;
+    std::vector<std::string> DesktopClasses() const;
+    std::vector<std::string> FieldAddresses() const;
+    std::vector<TDesignerState> Designers() const;
+    std::vector<std::string> Packages() const;
+    bool Terminated() const;
+    std::string Focused() const;
+
+    // The variable registered under `fieldName` through RegisterFieldAddress, or nothing.
+    void* const* FieldAddress(const std::string& fieldName) const;
+    bool PackageLoaded() const;
+    // The loaded package's description; nothing while none is loaded.
+    std::optional<TPackageInfo> LoadedPackage() const;
+    // References held now on all of the IDE's counted objects (services, designers, items).
+    int OutstandingServiceRefs() const;
+
+private:
+    TIdeSession& Session() const;
+    std::unique_ptr<TIdeSession> FSession;
+    bool FQuit = false;
+};
+
+} // namespace ide
