@@ -8,40 +8,40 @@ namespace vorn {
 void Register() {}
 
 namespace {
+const char* const RequiredPackages[] = {"rtl70", "vcl70", "designide70", "vcljpg70"};
+
 // Form_VornPalette comes last, so it is finalized first, while every other unit (the debug
 // viewer client among them) still works.
-toolsapi::TPackageUnits& PackageUnits() {
-    static toolsapi::TPackageUnits units({
-        {"Vorn_BaseDock", nullptr, nullptr},
-        {"Unit_ButtonCollection", nullptr, nullptr},
-        {"Unit_Vorn_About", nullptr, nullptr},
-        {"DbugIntf", nullptr, nullptr},
-        {"Unit_Vorn_Config", nullptr, nullptr},
-        {"Form_VornPalette", &FormVornPalette_Initialization, &FormVornPalette_Finalization},
-    });
-    return units;
-}
+const toolsapi::TPackageUnit Units[] = {
+    {"Vorn_BaseDock", nullptr, nullptr},
+    {"Unit_ButtonCollection", nullptr, nullptr},
+    {"Unit_Vorn_About", nullptr, nullptr},
+    {"DbugIntf", nullptr, nullptr},
+    {"Unit_Vorn_Config", nullptr, nullptr},
+    {"Form_VornPalette", &FormVornPalette_Initialization, &FormVornPalette_Finalization},
+};
 
-toolsapi::TPackageDescription MakeDescription() {
-    toolsapi::TPackageDescription description;
-    description.Name = "Vorn_Delphi7";
-    description.Description = "Quessel - Delphi 7 Vorn Palette";
-    description.DesignOnly = true;
-    description.NeverBuild = true;
-    description.Requires = {"rtl70", "vcl70", "designide70", "vcljpg70"};
-    for (const toolsapi::TPackageUnit& unit : PackageUnits().Units())
-        description.Units.push_back(unit.Name);
-    return description;
-}
+const char* const UnitNames[] = {Units[0].Name, Units[1].Name, Units[2].Name,
+                                 Units[3].Name, Units[4].Name, Units[5].Name};
+
+const toolsapi::TPackageDescription Description = {
+    "Vorn_Delphi7",
+    "Quessel - Delphi 7 Vorn Palette",
+    true,
+    true,
+    RequiredPackages,
+    sizeof RequiredPackages / sizeof RequiredPackages[0],
+    UnitNames,
+    sizeof UnitNames / sizeof UnitNames[0],
+};
+
+toolsapi::TPackageUnits PackageUnits(Units, sizeof Units / sizeof Units[0]);
 } // namespace
 } // namespace vorn
 
 extern "C" {
-const toolsapi::TPackageDescription* PackageDescription() {
-    static const toolsapi::TPackageDescription description = vorn::MakeDescription();
-    return &description;
-}
-void Initialize() { toolsapi::InitializeUnits(vorn::PackageUnits()); }
-void Finalize() { toolsapi::FinalizeUnits(vorn::PackageUnits()); }
+const toolsapi::TPackageDescription* PackageDescription() { return &vorn::Description; }
+void Initialize() { vorn::PackageUnits.Initialize(); }
+void Finalize() { vorn::PackageUnits.Finalize(); }
 void Register() { vorn::Register(); }
 }
