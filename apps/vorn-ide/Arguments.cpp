@@ -1,0 +1,34 @@
+#include "Arguments.h"
+
+#include "ScriptError.h"
+
+#include "SysUtils.h"
+
+namespace vornide {
+
+int IntArgument(const std::string& word, const std::string& what, int min) {
+    int64_t value = 0;
+    if (!vcl::TryStrToInt(word, value) || value < min || value > INT32_MAX)
+        throw ScriptError(what + " must be a whole number" +
+                          (min == 0 ? " from 0" : " from " + std::to_string(min)) + ", not " +
+                          word);
+    return static_cast<int>(value);
+}
+
+int FindItem(int count, const std::function<std::string(int)>& text, const std::string& word,
+             const std::string& what, Match match) {
+    if (word.size() > 1 && word[0] == '#') {
+        const int index = IntArgument(word.substr(1), what + " index");
+        if (index < count) return index;
+        throw ScriptError("no " + what + " " + word + " (there are " + std::to_string(count) + ")");
+    }
+    for (int i = 0; i < count; ++i) {
+        const std::string item = text(i);
+        if (match == Match::Exact ? item == word
+                                  : vcl::SameText(vcl::StripHotkey(item), vcl::StripHotkey(word)))
+            return i;
+    }
+    throw ScriptError("no " + what + " " + word);
+}
+
+} // namespace vornide

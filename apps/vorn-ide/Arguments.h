@@ -1,0 +1,20 @@
+// Reading command arguments: numbers, and items named by their text or as #N.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace vornide {
+
+// ScriptError "WHAT must be a whole number, not WORD" unless the word is one (at least `min`).
+int IntArgument(const std::string& word, const std::string& what, int min = 0);
+
+// How an item's text is compared with the word.
+enum class Match { Exact, Caption }; // Caption: without regard to case and accelerator marks
+
+// The index of the item `word` names among `count` items: "#N" is the Nth from 0, any other
+// word the first item whose text matches. ScriptError "no WHAT WORD" when none does.
+int FindItem(int count, const std::function<std::string(int)>& text, const std::string& word,
+             const std::string& what, Match match = Match::Exact);
+
+} // namespace vornide

@@ -1,0 +1,94 @@
+#include "Commands.h"
+
+#include "CommandHandlers.h"
+#include "ScriptError.h"
+
+#include <algorithm>
+#include <iomanip>
+#include <ostream>
+
+namespace vornide {
+
+const std::vector<Command>& CommandTable() {
+    static const std::vector<Command> table = {
+        {"wait", 1, 1, "MS", "let MS milliseconds pass, running due timers and input", Wait},
+        {"pump", 0, 0, "", "run the message loop once, without letting time pass", Pump},
+        {"queue", 1, -1, "COMMAND ...", "post a command; it runs at the loop's next pump", Queue},
+        {"load", 0, 0, "", "load the package", Load},
+        {"unload", 0, 0, "", "unload the package", Unload},
+        {"terminate", 0, 0, "", "the IDE begins to shut down; packages stay loaded", Terminate},
+        {"quit", 0, 0, "", "shut the IDE down: desktop saved, packages unloaded", Quit},
+        {"view", 0, 0, "", "choose \"Vorn Palette\" in the IDE's View menu", View},
+        {"close", 0, 0, "", "close the palette window", Close},
+        {"dock", 0, 0, "", "dock the palette window into the IDE's dock site", Dock},
+        {"float", 0, 0, "", "make the palette window float", Float},
+        {"resize", 2, 2, "WIDTH HEIGHT", "set the palette window's client size", Resize},
+        {"click", 1, 1, "NAME", "click a control of the palette window or the open dialog", Click},
+        {"release", 1, 5, "TOOL [shift] [ctrl] [alt] [left|right|middle]",
+         "release a mouse button over a grid button", Release},
+        {"hover", 1, 1, "TOOL|Panel_Buttons|ScrollBox",
+         "move the mouse over a grid button or the grid's background", Hover},
+        {"select-page", 1, 1, "PAGE", "choose a page in the page list", SelectPage},
+        {"dropdown", 0, 0, "", "open the page list", Dropdown},
+        {"menu", 1, 2, "GROUP [PAGE]", "click a group entry of the page menu, or a page under it",
+         Menu},
+        {"type", 2, 2, "NAME TEXT", "type TEXT into an edit of the dialog", Type},
+        {"select", 2, 2, "NAME ITEM", "select ITEM in a list box of the dialog", Select},
+        {"pick", 2, 2, "PAGE GROUP", "choose GROUP for PAGE in the dialog's page table", Pick},
+        {"tab", 1, 1, "NAME", "show a tab sheet of the dialog", Tab},
+        {"close-box", 0, 0, "", "close the dialog with its close box", CloseBox},
+        {"ide-page", 1, 1, "PAGE", "click a tab of the IDE's palette", IdePage},
+        {"ide-tool", 1, 1, "TOOL", "select a tool in the IDE's palette", IdeTool},
+        {"ide-selector", 0, 0, "", "select the selector in the IDE's palette", IdeSelector},
+        {"designer", 2, 2, "open|activate|select|close ROOT", "work with a form designer",
+         Designer},
+        {"drop", 0, 0, "", "click on the active designer", Drop},
+        {"install", 1, 1, "FILE", "install a design package", Install},
+        {"uninstall", 1, 1, "FILE", "uninstall a design package", Uninstall},
+        {"compile", 1, 3, "FILE [code-insight] [fail]", "compile a project", Compile},
+        {"state", 0, 0, "", "print the state as one line of JSON", State},
+        {"expect", 2, 2, "PATH VALUE", "fail unless the state's value at PATH is VALUE", Expect},
+        {"show", 1, 1, "PATH", "print the state's value at PATH", Show},
+        {"ini", 0, 0, "", "print the settings file", Ini},
+        {"log", 0, 0, "", "print the lines of the palette window's log", Log},
+        {"viewer", 0, 0, "", "print what the debug viewer received", ViewerLog},
+        {"echo", 0, -1, "TEXT", "print TEXT", Echo},
+        {"help", 0, 0, "", "list the commands", Help},
+    };
+    return table;
+}
+
+namespace {
+
+std::string Usage(const Command& command) {
+    return std::string(command.name) + (*command.arguments ? " " : "") + command.arguments;
+}
+
+} // namespace
+
+const Command& FindCommand(const std::vector<std::string>& words) {
+    const std::vector<Command>& table = CommandTable();
+    const std::string& name = words.front();
+    const auto command =
+        std::find_if(table.begin(), table.end(), [&](const Command& c) { return name == c.name; });
+    if (command == table.end()) throw ScriptError("unknown command " + name + " (try help)");
+    const int count = static_cast<int>(words.size()) - 1;
+    if (count < command->minArgs || (command->maxArgs >= 0 && count > command->maxArgs))
+        throw ScriptError("usage: " + Usage(*command));
+    return *command;
+}
+
+void RunCommand(Session& session, const ScriptLine& line) {
+    FindCommand(line.words).run(session, Args(line.words.begin() + 1, line.words.end()));
+}
+
+void PrintHelp(std::ostream& out) {
+    size_t width = 0;
+    for (const Command& command : CommandTable())
+        width = std::max(width, Usage(command).size());
+    for (const Command& command : CommandTable())
+        out << std::left << std::setw(static_cast<int>(width)) << Usage(command) << "  "
+            << command.help << "\n";
+}
+
+} // namespace vornide

@@ -1,0 +1,32 @@
+// The "ide" key: what the IDE shows of itself.
+#include "StateJson.h"
+
+#include "ide/Ide.h"
+
+namespace vornide {
+
+nlohmann::json IdeState(const ide::TIde& ide) {
+    nlohmann::json designers = nlohmann::json::array();
+    for (const ide::TDesignerState& designer : ide.Designers())
+        designers.push_back({{"root", designer.Root},
+                             {"active", designer.Active},
+                             {"components", designer.Components}});
+    return {
+        {"pages", ide.Pages()},
+        {"tabIndex", ide.TabIndex()},
+        {"selectedTool", ide.SelectedTool()},
+        {"selectedIndex", ide.SelectedIndex()},
+        {"paletteBarVisible", ide.PaletteBarVisible()},
+        {"viewMenu", ide.ViewMenuCaptions()},
+        {"ideNotifiers", ide.IdeNotifierCount()},
+        {"designNotifications", ide.DesignNotificationCount()},
+        {"desktopClasses", ide.DesktopClasses()},
+        {"fieldAddresses", ide.FieldAddresses()},
+        {"designers", std::move(designers)},
+        {"packages", ide.Packages()},
+        {"terminated", ide.Terminated()},
+        {"focused", ide.Focused()},
+    };
+}
+
+} // namespace vornide

@@ -1,0 +1,105 @@
+#include "Options.h"
+
+#include "ide/Faults.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+namespace vornide {
+
+namespace {
+
+std::string DefaultRoot() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return std::string(data) + "/vorn-ide";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/.local/share/vorn-ide";
+}
+
+// The package installed beside this program.
+std::string DefaultPackage() {
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return (error ? std::filesystem::path(".") : self.parent_path()) / "Vorn_Delphi7.bpl";
+}
+
+bool IsFaultName(const std::string& name) {
+    const std::vector<std::string>& names = ide::FaultNames();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+std::string Absolute(const std::string& path) { return std::filesystem::absolute(path).string(); }
+
+} // namespace
+
+Options ParseOptions(const std::vector<std::string>& args) {
+    Options options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw UsageError("option " + arg + " needs a value");
+            return args[++i];
+        };
+        if (arg == "--root")
+            options.root = value();
+        else if (arg == "--palette")
+            options.palette = value();
+        else if (arg == "--desktop")
+            options.desktop = value();
+        else if (arg == "--package")
+            options.package = value();
+        else if (arg == "--no-package")
+            options.noPackage = true;
+        else if (arg == "--viewer") {
+            const std::string& mode = value();
+            if (mode == "off")
+                options.viewer = ViewerMode::Off;
+            else if (mode == "auto")
+                options.viewer = ViewerMode::Auto;
+            else
+                throw UsageError("--viewer takes off or auto, not " + mode);
+        } else if (arg == "--fault") {
+            const std::string& name = value();
+            if (!IsFaultName(name)) throw UsageError("unknown fault " + name);
+            options.faults.push_back(name);
+        } else if (arg == "--demo")
+            options.demo = true;
+        else if (arg == "--help")
+            options.help = true;
+        else if (arg == "--version")
+            options.version = true;
+        else if (arg.size() > 1 && arg[0] == '-')
+            throw UsageError("unknown option " + arg);
+        else if (options.script)
+            throw UsageError("more than one script: " + *options.script + " and " + arg);
+        else
+            options.script = arg;
+    }
+    if (options.demo && options.script) throw UsageError("--demo takes no script");
+    options.root = Absolute(options.root.empty() ? DefaultRoot() : options.root);
+    options.package = options.package.empty() ? DefaultPackage() : Absolute(options.package);
+    return options;
+}
+
+const std::string& UsageText() {
+    static const std::string text =
+        "usage: vorn-ide [OPTIONS] [SCRIPT]\n"
+        "Runs the simulated IDE with the Vorn_Delphi7 package: a script of commands (SCRIPT,\n"
+        "or - for standard input), an interactive prompt on a terminal, or the demonstration.\n"
+        "\n"
+        "  --root DIR          the IDE's installation folder (settings: DIR/bin/vorn.ini)\n"
+        "  --palette FILE      the IDE palette's pages and tools instead of the built-in ones\n"
+        "  --desktop FILE      the IDE desktop file, restored at start and saved at quit\n"
+        "  --no-package        start without the package (the command load loads it)\n"
+        "  --package FILE      load this module instead of the one beside the program\n"
+        "  --viewer off|auto   off: no debug viewer is reachable; auto (default): it starts\n"
+        "  --fault NAME        take a part of the IDE away (repeatable)\n"
+        "  --demo              run the narrated demonstration\n"
+        "  --help, --version\n"
+        "\n"
+        "Type help at the prompt for the commands.\n";
+    return text;
+}
+
+} // namespace vornide

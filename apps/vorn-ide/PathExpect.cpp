@@ -1,0 +1,58 @@
+#include "PathExpect.h"
+
+#include "ScriptError.h"
+
+#include <charconv>
+
+namespace vornide {
+
+namespace {
+
+bool ParseIndex(const std::string& part, size_t& index) {
+    const char* end = part.data() + part.size();
+    auto [ptr, error] = std::from_chars(part.data(), end, index);
+    return !part.empty() && error == std::errc() && ptr == end;
+}
+
+// What stands where a path ends early, short enough for one error line.
+std::string Describe(const nlohmann::json& value) {
+    if (value.is_array()) return "a list of " + std::to_string(value.size());
+    if (value.is_object()) return "an object";
+    return value.dump();
+}
+
+} // namespace
+
+const nlohmann::json& ValueAt(const nlohmann::json& state, const std::string& path) {
+    const nlohmann::json* value = &state;
+    std::string reached;
+    size_t start = 0;
+    while (true) {
+        const size_t dot = path.find('.', start);
+        const std::string part = path.substr(start, dot == std::string::npos ? dot : dot - start);
+        size_t index = 0;
+        if (value->is_object() && value->contains(part))
+            value = &(*value)[part];
+        else if (value->is_array() && ParseIndex(part, index) && index < value->size())
+            value = &(*value)[index];
+        else
+            throw ScriptError("the state has no " + path + " (" +
+                              (reached.empty() ? "the state" : reached) + " is " +
+                              Describe(*value) + ")");
+        reached += (reached.empty() ? "" : ".") + part;
+        if (dot == std::string::npos) return *value;
+        start = dot + 1;
+    }
+}
+
+void Expect(const nlohmann::json& state, const std::string& path, const std::string& value) {
+    // A word that is no JSON stands for itself: `expect window.caption "Vorn Palette"`.
+    nlohmann::json expected = nlohmann::json::parse(value, nullptr, false);
+    if (expected.is_discarded()) expected = value;
+    const nlohmann::json& actual = ValueAt(state, path);
+    if (actual != expected)
+        throw ScriptError("expected " + path + " to be " + expected.dump() + ", but it is " +
+                          actual.dump());
+}
+
+} // namespace vornide

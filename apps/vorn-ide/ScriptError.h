@@ -1,0 +1,13 @@
+// A command that cannot be carried out: the run stops with "vorn-ide: LINE: MESSAGE".
+#pragma once
+
+#include <stdexcept>
+
+namespace vornide {
+
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace vornide

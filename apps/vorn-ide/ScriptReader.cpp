@@ -1,0 +1,56 @@
+#include "ScriptReader.h"
+
+#include "ScriptError.h"
+
+namespace vornide {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+} // namespace
+
+std::vector<std::string> SplitWords(const std::string& line) {
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (true) {
+        while (i < line.size() && IsBlank(line[i]))
+            ++i;
+        if (i == line.size()) return words;
+        std::string word;
+        if (line[i] == '"') {
+            for (++i;; ++i) {
+                if (i == line.size()) throw ScriptError("a quoted word does not end: " + line);
+                if (line[i] == '"') {
+                    if (i + 1 < line.size() && line[i + 1] == '"')
+                        ++i;
+                    else
+                        break;
+                }
+                word += line[i];
+            }
+            ++i;
+            if (i < line.size() && !IsBlank(line[i]))
+                throw ScriptError("a blank must follow a quoted word: " + line);
+        } else {
+            while (i < line.size() && !IsBlank(line[i]))
+                word += line[i++];
+        }
+        words.push_back(std::move(word));
+    }
+}
+
+ScriptReader::ScriptReader(std::function<std::optional<std::string>()> nextLine)
+    : FNextLine(std::move(nextLine)) {}
+
+std::optional<ScriptLine> ScriptReader::Next() {
+    while (std::optional<std::string> line = FNextLine()) {
+        ++FLineNumber;
+        const size_t first = line->find_first_not_of(" \t\r");
+        if (first == std::string::npos || (*line)[first] == '#') continue;
+        return ScriptLine{FLineNumber, SplitWords(*line)};
+    }
+    return std::nullopt;
+}
+
+} // namespace vornide

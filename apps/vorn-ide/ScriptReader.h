@@ -1,0 +1,35 @@
+// Reads commands line by line: words split at blanks, double-quoted words with doubled
+// quotes inside, "#" comment lines and blank lines skipped, each command with its line number.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vornide {
+
+struct ScriptLine {
+    int number = 0;
+    std::vector<std::string> words; // never empty
+};
+
+// ScriptError for a quoted word that does not end on its line.
+std::vector<std::string> SplitWords(const std::string& line);
+
+class ScriptReader {
+public:
+    // `nextLine` gives the source's lines in order and nothing at its end.
+    explicit ScriptReader(std::function<std::optional<std::string>()> nextLine);
+
+    // The next command, or nothing at the end. ScriptError (with LastLine() set to the
+    // line) for a line that cannot be split.
+    std::optional<ScriptLine> Next();
+    int LastLine() const { return FLineNumber; }
+
+private:
+    std::function<std::optional<std::string>()> FNextLine;
+    int FLineNumber = 0;
+};
+
+} // namespace vornide

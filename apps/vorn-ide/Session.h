@@ -1,0 +1,72 @@
+// What the commands act on: the IDE, the run's viewer, the output, and the run's progress
+// (the line being carried out, the first script error, a requested quit).
+#pragma once
+
+#include "Options.h"
+#include "ScriptReader.h"
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace ide {
+class TIde;
+}
+
+namespace vornide {
+
+class RunViewer;
+
+struct ScriptFailure {
+    int line = 0;
+    std::string message;
+};
+
+class Session {
+public:
+    Session(ide::TIde& ide, const Options& options, RunViewer& viewer, std::ostream& out,
+            bool interactive);
+
+    ide::TIde& Ide() const { return FIde; }
+    const Options& RunOptions() const { return FOptions; }
+    RunViewer& Viewer() const { return FViewer; }
+    std::ostream& Out() const { return FOut; }
+
+    // Carries out one command now. A script error is recorded (Fail); an error that escapes
+    // the IDE or the add-in goes to the application, which reports it as the IDE does.
+    void Carry(const ScriptLine& line);
+    // Runs IDE work on behalf of a line (loading at start, shutting down at the end), with an
+    // escaping error reported as the IDE does.
+    void RunAtLine(int line, const std::function<void()>& work);
+    // Posts the command; it runs at the message loop's next pump.
+    void Post(const ScriptLine& line);
+    // The script line being carried out, for the IDE's error reports.
+    int CurrentLine() const { return FCurrentLine; }
+
+    // Interactive: prints the error and goes on. A script: records the first error and closes
+    // every modal form with Cancel, so that control returns to the top-level loop.
+    void Fail(int line, const std::string& message);
+    const std::optional<ScriptFailure>& Failure() const { return FFailure; }
+    void PrintFailure(const ScriptFailure& failure) const;
+
+    void RequestQuit();
+    bool QuitRequested() const { return FQuitRequested; }
+    // True while the run goes on: no error recorded and no quit requested.
+    bool Running() const { return !FFailure && !FQuitRequested; }
+
+private:
+    ide::TIde& FIde;
+    const Options& FOptions;
+    RunViewer& FViewer;
+    std::ostream& FOut;
+    bool FInteractive;
+    int FCurrentLine = 0;
+    std::optional<ScriptFailure> FFailure;
+    bool FQuitRequested = false;
+};
+
+// Sets every modal form's result to Cancel, so their loops end.
+void CancelModalForms();
+
+} // namespace vornide

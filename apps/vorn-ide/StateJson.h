@@ -1,0 +1,40 @@
+// The state that `state` prints and `expect` reads, built from the IDE and from the palette
+// window's and the dialog's components by name.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace ide {
+class TIde;
+}
+namespace vcl {
+class TComponent;
+class TCustomForm;
+class TStrings;
+} // namespace vcl
+
+namespace vornide {
+
+nlohmann::json BuildState(const ide::TIde& ide);
+
+// null for no window or dialog; a part the form lacks reads null.
+nlohmann::json WindowState(const vcl::TCustomForm* window);
+nlohmann::json DialogState(const vcl::TCustomForm* dialog);
+nlohmann::json IdeState(const ide::TIde& ide);
+
+// The lines of a string list as a list of strings.
+nlohmann::json Lines(const vcl::TStrings& strings);
+
+// read(part) for the part of that name when `owner` has one of class T, else null.
+template <class T, class F>
+nlohmann::json ReadPart(const vcl::TComponent* owner, const char* name, F read);
+
+} // namespace vornide
+
+#include "WindowAccess.h"
+
+template <class T, class F>
+nlohmann::json vornide::ReadPart(const vcl::TComponent* owner, const char* name, F read) {
+    const T* part = FindPart<T>(owner, name);
+    return part ? nlohmann::json(read(*part)) : nlohmann::json();
+}

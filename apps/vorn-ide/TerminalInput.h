@@ -1,0 +1,24 @@
+// Lines typed at the interactive prompt. While it waits for a line, the message loop keeps
+// running, so the window's timers fire as they would in the IDE.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace vornide {
+
+class TerminalInput {
+public:
+    explicit TerminalInput(std::ostream& prompt);
+
+    // Prompts and returns the next line, or nothing at the end of the input.
+    std::optional<std::string> NextLine();
+
+private:
+    std::ostream& FPrompt;
+    std::string FBuffer;
+    bool FEnded = false;
+};
+
+} // namespace vornide

@@ -1,0 +1,63 @@
+#include "WindowAccess.h"
+
+#include "Arguments.h"
+
+#include "ide/Ide.h"
+
+namespace vornide {
+
+vcl::TCustomForm* PaletteWindow(const ide::TIde& ide) {
+    if (void* const* field = ide.FieldAddress("VornPalette"))
+        return dynamic_cast<vcl::TCustomForm*>(static_cast<vcl::TComponent*>(*field));
+    for (int i = 0; i < vcl::Screen->FormCount(); ++i)
+        if (vcl::Screen->Forms(i)->Name() == "VornPalette") return vcl::Screen->Forms(i);
+    return nullptr;
+}
+
+vcl::TCustomForm& RequirePaletteWindow(const ide::TIde& ide) {
+    if (vcl::TCustomForm* window = PaletteWindow(ide)) return *window;
+    throw ScriptError("the palette window does not exist");
+}
+
+vcl::TCustomForm* ModalDialog() {
+    vcl::TCustomForm* form = vcl::Screen->ActiveForm();
+    return form && form->Modal() ? form : nullptr;
+}
+
+vcl::TCustomForm& RequireDialog() {
+    if (vcl::TCustomForm* dialog = ModalDialog()) return *dialog;
+    throw ScriptError("no dialog is open");
+}
+
+vcl::TControl& FindControl(const ide::TIde& ide, const std::string& name) {
+    if (auto* control = FindPart<vcl::TControl>(ModalDialog(), name)) return *control;
+    if (auto* control = FindPart<vcl::TControl>(PaletteWindow(ide), name)) return *control;
+    throw ScriptError("no control " + name + " on the palette window or the open dialog");
+}
+
+std::vector<vcl::TSpeedButton*> GridButtons(const vcl::TPanel& panel) {
+    std::vector<vcl::TSpeedButton*> buttons;
+    for (int i = 0; i < panel.ControlCount(); ++i)
+        if (auto* button = dynamic_cast<vcl::TSpeedButton*>(panel.Controls(i)))
+            buttons.push_back(button);
+    return buttons;
+}
+
+vcl::TSpeedButton& FindGridButton(const vcl::TCustomForm& window, const std::string& tool) {
+    const auto buttons = GridButtons(RequirePart<vcl::TPanel>(window, "Panel_Buttons"));
+    const int count = static_cast<int>(buttons.size());
+    return *buttons[FindItem(
+        count, [&](int i) { return buttons[i]->Hint(); }, tool, "tool")];
+}
+
+bool Usable(const vcl::TControl& control) { return control.Showing() && control.Enabled(); }
+
+void ClickControl(vcl::TControl& control) {
+    if (!Usable(control)) return;
+    const int x = control.Width() / 2;
+    const int y = control.Height() / 2;
+    control.MouseDown(vcl::mbLeft, {}, x, y);
+    control.MouseUp(vcl::mbLeft, {}, x, y);
+}
+
+} // namespace vornide

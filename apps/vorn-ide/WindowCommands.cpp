@@ -1,0 +1,125 @@
+// The palette window, as a person works with it: clicks, mouse over the grid, the page list
+// and the page menu, its size and place.
+#include "Arguments.h"
+#include "CommandHandlers.h"
+#include "Session.h"
+#include "WindowAccess.h"
+
+#include "Menus.h"
+#include "StdCtrls.h"
+
+#include "DockForm.h"
+
+#include "ide/Ide.h"
+
+namespace vornide {
+
+namespace {
+
+vcl::TCustomForm& Window(const Session& session) { return RequirePaletteWindow(session.Ide()); }
+
+// The modifiers and the button of a mouse release, from its words.
+struct MouseInput {
+    vcl::TShiftState shift;
+    vcl::TMouseButton button = vcl::mbLeft;
+};
+
+MouseInput ReadMouseInput(const Args& words) {
+    MouseInput input;
+    for (const std::string& word : words) {
+        if (word == "shift")
+            input.shift.Include(vcl::ssShift);
+        else if (word == "ctrl")
+            input.shift.Include(vcl::ssCtrl);
+        else if (word == "alt")
+            input.shift.Include(vcl::ssAlt);
+        else if (word == "left")
+            input.button = vcl::mbLeft;
+        else if (word == "right")
+            input.button = vcl::mbRight;
+        else if (word == "middle")
+            input.button = vcl::mbMiddle;
+        else
+            throw ScriptError(
+                "a mouse release takes shift, ctrl, alt, left, right or middle, not " + word);
+    }
+    return input;
+}
+
+toolsapi::TDockableForm& DockableWindow(const Session& session) {
+    if (auto* form = dynamic_cast<toolsapi::TDockableForm*>(&Window(session))) return *form;
+    throw ScriptError("the palette window cannot dock");
+}
+
+int ItemNamed(const vcl::TMenuItem& parent, const std::string& word, const std::string& what) {
+    return FindItem(
+        parent.Count(), [&](int i) { return parent.Items(i)->Caption(); }, word, what,
+        Match::Caption);
+}
+
+} // namespace
+
+void View(Session& session, const Args&) {
+    const std::vector<std::string> items = session.Ide().ViewMenuCaptions();
+    const int count = static_cast<int>(items.size());
+    const int item = FindItem(
+        count, [&](int i) { return items[i]; }, "Vorn Palette", "View menu item");
+    session.Ide().ViewMenuItemClick(items[item]);
+}
+
+void Dock(Session& session, const Args&) { session.Ide().DockWindow(&DockableWindow(session)); }
+
+void Float(Session& session, const Args&) { session.Ide().FloatWindow(&DockableWindow(session)); }
+
+void Close(Session& session, const Args&) { Window(session).Close(); }
+
+void Resize(Session& session, const Args& args) {
+    vcl::TCustomForm& window = Window(session);
+    const int width = IntArgument(args[0], "the width");
+    const int height = IntArgument(args[1], "the height");
+    window.SetBounds(window.Left(), window.Top(), width + window.Width() - window.ClientWidth(),
+                     height + window.Height() - window.ClientHeight());
+}
+
+void Click(Session& session, const Args& args) {
+    ClickControl(FindControl(session.Ide(), args[0]));
+}
+
+void Release(Session& session, const Args& args) {
+    const MouseInput input = ReadMouseInput(Args(args.begin() + 1, args.end()));
+    vcl::TSpeedButton& button = FindGridButton(Window(session), args[0]);
+    if (Usable(button))
+        button.MouseUp(input.button, input.shift, button.Width() / 2, button.Height() / 2);
+}
+
+void Hover(Session& session, const Args& args) {
+    vcl::TCustomForm& window = Window(session);
+    vcl::TControl* target = nullptr;
+    if (args[0] == "Panel_Buttons" || args[0] == "ScrollBox")
+        target = &RequirePart<vcl::TControl>(window, args[0]);
+    else
+        target = &FindGridButton(window, args[0]);
+    if (Usable(*target)) target->MouseMove({}, target->Width() / 2, target->Height() / 2);
+}
+
+void SelectPage(Session& session, const Args& args) {
+    auto& list = RequirePart<vcl::TComboBox>(Window(session), "ComboBox_Tabs");
+    const vcl::TStrings& items = *list.Items();
+    const int index = FindItem(
+        items.Count(), [&](int i) { return items[i]; }, args[0], "page");
+    if (Usable(list)) list.UserSelect(index);
+}
+
+void Dropdown(Session& session, const Args&) {
+    auto& list = RequirePart<vcl::TComboBox>(Window(session), "ComboBox_Tabs");
+    if (Usable(list)) list.DropDown();
+}
+
+void Menu(Session& session, const Args& args) {
+    const auto& menu = RequirePart<vcl::TPopupMenu>(Window(session), "PopupMenu_Pages");
+    vcl::TMenuItem* item = menu.Items()->Items(ItemNamed(*menu.Items(), args[0], "group"));
+    if (args.size() > 1) item = item->Items(ItemNamed(*item, args[1], "page"));
+    item->Click();
+}
+
+} // namespace vornide

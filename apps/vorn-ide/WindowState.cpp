@@ -1,0 +1,124 @@
+// The "window" key: the palette window's parts, read by component name.
+#include "StateJson.h"
+
+#include "Buttons.h"
+#include "ComCtrls.h"
+#include "ExtCtrls.h"
+#include "Menus.h"
+#include "StdCtrls.h"
+
+namespace vornide {
+
+namespace {
+
+using nlohmann::json;
+
+json Glyph(const vcl::TBitmap& glyph) {
+    bool blank = true;
+    const uint32_t transparent = static_cast<uint32_t>(glyph.TransparentColor());
+    for (uint32_t pixel : glyph.Pixels().Data)
+        blank = blank && pixel == transparent;
+    return {{"width", glyph.Width()},
+            {"height", glyph.Height()},
+            {"blank", blank},
+            {"hash", glyph.PixelHash()}};
+}
+
+json ButtonList(const vcl::TPanel& panel) {
+    json buttons = json::array();
+    for (const vcl::TSpeedButton* button : vornide::GridButtons(panel)) {
+        buttons.push_back({{"tag", button->Tag()},
+                           {"hint", button->Hint()},
+                           {"left", button->Left()},
+                           {"top", button->Top()},
+                           {"width", button->Width()},
+                           {"height", button->Height()},
+                           {"flat", button->Flat()},
+                           {"showsHint", button->ShowHint()},
+                           {"glyph", Glyph(*button->Glyph())}});
+    }
+    return buttons;
+}
+
+json MenuEntry(const vcl::TMenuItem& item) {
+    return {{"caption", item.Caption()}, {"tag", item.Tag()}};
+}
+
+// The group entries, each with the page entries under it.
+json PageMenu(const vcl::TPopupMenu& menu) {
+    json groups = json::array();
+    const vcl::TMenuItem& root = *menu.Items();
+    for (int i = 0; i < root.Count(); ++i) {
+        const vcl::TMenuItem& group = *root.Items(i);
+        json pages = json::array();
+        for (int k = 0; k < group.Count(); ++k)
+            pages.push_back(MenuEntry(*group.Items(k)));
+        json entry = MenuEntry(group);
+        entry["items"] = std::move(pages);
+        groups.push_back(std::move(entry));
+    }
+    return groups;
+}
+
+} // namespace
+
+json WindowState(const vcl::TCustomForm* window) {
+    if (!window) return nullptr;
+    return {
+        {"visible", window->Visible()},
+        {"floating", window->Parent() == nullptr},
+        {"caption", window->Caption()},
+        {"clientWidth", window->ClientWidth()},
+        {"clientHeight", window->ClientHeight()},
+        {"panelTopHeight",
+         ReadPart<vcl::TPanel>(window, "Panel_Top", [](auto& p) { return p.Height(); })},
+        {"pageList",
+         ReadPart<vcl::TComboBox>(
+             window, "ComboBox_Tabs",
+             [](auto& list) {
+                 return json{{"items", Lines(*list.Items())}, {"itemIndex", list.ItemIndex()}};
+             })},
+        {"pageMenu", ReadPart<vcl::TPopupMenu>(window, "PopupMenu_Pages", PageMenu)},
+        {"buttonPanel", ReadPart<vcl::TPanel>(window, "Panel_Buttons",
+                                              [](auto& panel) {
+                                                  return json{{"visible", panel.Visible()},
+                                                              {"width", panel.Width()},
+                                                              {"height", panel.Height()},
+                                                              {"showHint", panel.ShowHint()}};
+                                              })},
+        {"scrollRange",
+         ReadPart<vcl::TScrollBox>(window, "ScrollBox",
+                                   [](auto& box) { return box.VertScrollBar()->Range(); })},
+        {"buttons", ReadPart<vcl::TPanel>(window, "Panel_Buttons", ButtonList)},
+        {"selectorDown", ReadPart<vcl::TSpeedButton>(window, "SpeedButton_Selector",
+                                                     [](auto& b) { return b.Down(); })},
+        {"lastComponent", ReadPart<vcl::TSpeedButton>(window, "SpeedButton_LastComponent",
+                                                      [](auto& button) {
+                                                          return json{{"down", button.Down()},
+                                                                      {"tag", button.Tag()},
+                                                                      {"hasGlyph",
+                                                                       !button.Glyph()->Empty()}};
+                                                      })},
+        {"lockVisible",
+         ReadPart<vcl::TImage>(window, "Image_Lock", [](auto& image) { return image.Visible(); })},
+        {"statusBar", ReadPart<vcl::TStatusBar>(
+                          window, "StatusBar_Vorn",
+                          [](auto& bar) {
+                              return json{{"visible", bar.Visible()}, {"text", bar.SimpleText()}};
+                          })},
+        {"logToggle", ReadPart<vcl::TSpeedButton>(
+                          window, "SpeedButton_ToggleLog",
+                          [](auto& button) {
+                              return json{{"visible", button.Visible()}, {"down", button.Down()}};
+                          })},
+        {"memo", ReadPart<vcl::TMemo>(
+                     window, "Memo_Log",
+                     [](auto& memo) {
+                         return json{{"height", memo.Height()}, {"lines", Lines(*memo.Lines())}};
+                     })},
+        {"timerEnabled", ReadPart<vcl::TTimer>(window, "Timer_Refresh",
+                                               [](auto& timer) { return timer.Enabled(); })},
+    };
+}
+
+} // namespace vornide

@@ -1,0 +1,124 @@
+// vorn-ide: the simulated IDE with the Vorn_Delphi7 package, driven by a script, the prompt
+// or the demonstration.
+#include "Demo.h"
+#include "Driver.h"
+#include "Options.h"
+#include "Session.h"
+#include "TerminalInput.h"
+#include "Viewer.h"
+
+#include "Application.h"
+
+#include "ide/Ide.h"
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+using namespace vornide;
+
+// Where the commands come from, and whether a person types them.
+struct Input {
+    std::unique_ptr<std::istream> owned;
+    std::istream* stream = nullptr;
+    std::unique_ptr<TerminalInput> terminal;
+
+    std::function<std::optional<std::string>()> Lines() {
+        if (terminal) return [this] { return terminal->NextLine(); };
+        return [this]() -> std::optional<std::string> {
+            std::string line;
+            if (!std::getline(*stream, line)) return std::nullopt;
+            return line;
+        };
+    }
+};
+
+// Nothing when the script cannot be opened.
+std::optional<Input> OpenInput(const Options& options) {
+    Input input;
+    if (options.demo)
+        input.owned = std::make_unique<std::istringstream>(DemoScript());
+    else if (options.script && *options.script != "-")
+        input.owned = std::make_unique<std::ifstream>(*options.script);
+    else if (!options.script && isatty(STDIN_FILENO))
+        input.terminal = std::make_unique<TerminalInput>(std::cout);
+    if (input.owned && !*input.owned) return std::nullopt;
+    input.stream = input.owned ? input.owned.get() : &std::cin;
+    return input;
+}
+
+// While it lives, errors that escape into the IDE are reported as the IDE reports them, with
+// the script line being carried out.
+class IdeErrorReport {
+public:
+    explicit IdeErrorReport(const Session& session) {
+        vcl::Application->OnException = [&session](const vcl::Exception& error) {
+            std::cout.flush();
+            std::cerr << "vorn-ide: " << session.CurrentLine() << ": error: " << error.ClassName()
+                      << ": " << error.Message() << std::endl;
+        };
+    }
+    ~IdeErrorReport() { vcl::Application->OnException = nullptr; }
+    IdeErrorReport(const IdeErrorReport&) = delete;
+    IdeErrorReport& operator=(const IdeErrorReport&) = delete;
+};
+
+int Run(const Options& options) {
+    std::optional<Input> input = OpenInput(options);
+    if (!input) {
+        std::cerr << "vorn-ide: cannot read the script " << *options.script << "\n";
+        return 2;
+    }
+    const bool interactive = input->terminal != nullptr;
+    if (interactive)
+        vcl::Application->SetClock(std::make_unique<vcl::TSystemClock>());
+    else
+        vcl::Application->SetClock(std::make_unique<vcl::TVirtualClock>());
+
+    // The viewer's settings must be in place before the package's client first looks.
+    RunViewer viewer(options.viewer);
+    ide::TIde ide;
+    Session session(ide, options, viewer, std::cout, interactive);
+    const IdeErrorReport report(session);
+
+    ide::TIdeOptions ideOptions;
+    ideOptions.Root = options.root;
+    ideOptions.PaletteFile = options.palette.value_or("");
+    ideOptions.DesktopFile = options.desktop.value_or("");
+    ideOptions.Faults = {options.faults.begin(), options.faults.end()};
+    ide.Start(ideOptions);
+    if (!options.noPackage) session.RunAtLine(0, [&] { ide.LoadPackage(options.package); });
+
+    ScriptReader reader(input->Lines());
+    return Driver(session, reader).Run();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    try {
+        options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const UsageError& error) {
+        std::cerr << "vorn-ide: " << error.what() << "\n" << UsageText();
+        return 2;
+    }
+    if (options.help) {
+        std::cout << UsageText();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "vorn-ide " << VORN_VERSION << "\n";
+        return 0;
+    }
+    try {
+        return Run(options);
+    } catch (const std::exception& error) {
+        std::cerr << "vorn-ide: " << error.what() << "\n";
+        return 1;
+    }
+}
