@@ -6,7 +6,8 @@
 //   void Finalize();     // runs their finalization in reverse order
 //   void Register();     // the package's registration procedure
 // A package keeps its units in a TPackageUnits table, whose Initialize and Finalize remember
-// how far initialization got. The description is plain data the module holds in statics.
+// how far initialization got, and defines the entries with TOOLSAPI_PACKAGE_ENTRIES. The
+// description is plain data the module holds in statics.
 #pragma once
 
 #include <cstddef>
@@ -58,3 +59,13 @@ using TPackageDescriptionProc = const TPackageDescription* (*)();
 using TPackageProc = void (*)();
 
 } // namespace toolsapi
+
+// Defines the four exported entries of a package from its description (a
+// TPackageDescription), its units (a TPackageUnits) and its registration procedure.
+#define TOOLSAPI_PACKAGE_ENTRIES(description, units, registerProc)                                 \
+    extern "C" {                                                                                   \
+    const ::toolsapi::TPackageDescription* PackageDescription() { return &(description); }         \
+    void Initialize() { (units).Initialize(); }                                                    \
+    void Finalize() { (units).Finalize(); }                                                        \
+    void Register() { registerProc(); }                                                            \
+    }

@@ -11,6 +11,7 @@
 
 #include "Classes.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>

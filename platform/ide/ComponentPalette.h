@@ -1,0 +1,50 @@
+// TComponentPalette: the IDE's component palette. It shows one page of tools at a time; a
+// selected tool is what the next click on a designer drops, and the selector (the arrow)
+// means no tool.
+#pragma once
+
+#include "ide/PaletteFile.h"
+
+#include "Buttons.h"
+#include "Controls.h"
+
+#include <string>
+#include <vector>
+
+namespace ide {
+
+class TComponentPalette : public vcl::TCustomControl {
+    VCL_DECLARE_CLASS(TComponentPalette, vcl::TCustomControl)
+public:
+    explicit TComponentPalette(vcl::TComponent* AOwner);
+
+    const std::vector<TPalettePage>& Pages() const { return FPages; }
+    // Shows the first page, on the selector.
+    void SetPages(std::vector<TPalettePage> pages);
+    int PageIndex() const { return FPageIndex; }
+    // Shows that page, on the selector; EListError for an index outside the pages.
+    void SetPageIndex(int index);
+
+    // The tools on the page shown.
+    int PalToolCount() const;
+    // -1 on the selector.
+    int SelectedIndex() const { return FSelectedIndex; }
+    // Selects that tool of the page shown; an index outside the page changes nothing.
+    void SetSelectedIndex(int index);
+    // The selected tool's name; empty on the selector.
+    std::string SelectedToolName() const;
+    // The arrow: a click on it leaves no tool selected.
+    vcl::TSpeedButton* Selector() const { return FSelector; }
+    // The index of a tool on the page shown, or -1.
+    int IndexOfTool(const std::string& name) const;
+
+private:
+    const std::vector<TPaletteTool>& Tools() const;
+    void SelectorClick(vcl::TObject* Sender);
+    std::vector<TPalettePage> FPages;
+    int FPageIndex = -1;
+    int FSelectedIndex = -1;
+    vcl::TSpeedButton* FSelector = nullptr;
+};
+
+} // namespace ide

@@ -1,0 +1,334 @@
+#include "ide/Ide.h"
+
+#include "ide/Desktop.h"
+#include "ide/IdeMainForm.h"
+#include "ide/IdeServices.h"
+#include "ide/PaletteItems.h"
+#include "ide/ToolClasses.h"
+
+#include "DesignHost.h"
+#include "DeskUtil.h"
+#include "DockForm.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace ide {
+
+namespace {
+
+// The packages the IDE itself runs on; they are always loaded.
+const char* const OwnPackages[] = {"rtl70", "vcl70", "designide70", "vcljpg70", "dclstd70"};
+
+std::string PackageName(const std::string& fileName) {
+    return vcl::ChangeFileExt(vcl::ExtractFileName(fileName), "");
+}
+
+class TProject : public toolsapi::TCountedService<toolsapi::IOTAProject> {
+public:
+    explicit TProject(std::string fileName) : FFileName(std::move(fileName)) {}
+    std::string GetFileName() override { return FFileName; }
+
+private:
+    std::string FFileName;
+};
+
+std::vector<TPalettePage> LoadPages(const TIdeOptions& options) {
+    return options.PaletteFile.empty() ? BuiltInPalette() : ReadPaletteFile(options.PaletteFile);
+}
+
+} // namespace
+
+class TIdeSession {
+public:
+    explicit TIdeSession(const TIdeOptions& options)
+        : Faults(options.Faults), Pages(LoadPages(options)), Classes(Pages), Environment(Pages),
+          ComponentDesigner(Environment), Designers(Notifications, Classes),
+          Desktop(options.DesktopFile) {
+        const std::string bin = vcl::IncludeTrailingPathDelimiter(options.Root) + "bin";
+        std::filesystem::create_directories(bin);
+        vcl::Application->SetExeName(bin + "/delphi32.exe");
+        vcl::Application->ResetTerminated();
+        Main = CreateIdeMainForm(Faults, Pages);
+        Services = std::make_unique<TIdeServices>(Faults, Main.MainMenu,
+                                                  [this] { return PackageNames(); });
+        toolsapi::BorlandIDEServices = static_cast<toolsapi::IOTAServices*>(Services.get());
+        InstallHost();
+    }
+
+    ~TIdeSession() {
+        Package.reset();
+        toolsapi::ClearDesignHost();
+        toolsapi::RegisterFieldAddress = nullptr;
+        toolsapi::UnregisterFieldAddress = nullptr;
+        toolsapi::BorlandIDEServices = nullptr;
+        Services->ClearMainMenu();
+        Designers.Clear();
+        vcl::FreeAndNil(Main.Form);
+    }
+
+    std::vector<std::string> PackageNames() const {
+        std::vector<std::string> names(std::begin(OwnPackages), std::end(OwnPackages));
+        names.insert(names.end(), Installed.begin(), Installed.end());
+        if (Package) names.push_back(Package->Info().Name);
+        return names;
+    }
+
+    bool IsLoaded(const std::string& name) const {
+        const auto names = PackageNames();
+        return std::ranges::any_of(names, [&](const auto& n) { return vcl::SameText(n, name); });
+    }
+
+    void FileNotification(toolsapi::TOTAFileNotification code, const std::string& fileName) {
+        Services->Notify([&](toolsapi::IOTAIDENotifier& notifier) {
+            bool cancel = false;
+            notifier.FileNotification(code, fileName, cancel);
+        });
+    }
+
+    TFaults Faults;
+    std::vector<TPalettePage> Pages;
+    TToolClasses Classes;
+    TDesignEnvironment Environment;
+    TComponentDesigner ComponentDesigner;
+    TDesignNotifications Notifications;
+    TDesigners Designers;
+    TIdeDesktop Desktop;
+    TIdeMainForm Main;
+    std::unique_ptr<TIdeServices> Services;
+    std::vector<std::string> Installed;
+    std::unique_ptr<TLoadedPackage> Package;
+
+private:
+    void InstallHost() {
+        toolsapi::TDesignHost host;
+        host.RegisterDesignNotification = [this](auto* n) { Notifications.Register(n); };
+        host.UnregisterDesignNotification = [this](auto* n) { Notifications.Unregister(n); };
+        if (!Faults.Has("ActiveDesigner"))
+            host.ActiveDesigner = [this] {
+                return toolsapi::TServiceRef<toolsapi::IComponentDesigner>::AddRef(
+                    &ComponentDesigner);
+            };
+        host.RegisterDesktopFormClass = [this](vcl::TComponentClass cls, const std::string& name,
+                                               const std::string& instance) {
+            Desktop.RegisterFormClass(cls, name, instance);
+        };
+        host.FocusWindow = [this](vcl::TWinControl* window) { Desktop.Focus(window); };
+        host.DockSite = [this]() -> vcl::TWinControl* { return Main.DockSite; };
+        host.Desktop = [this]() -> vcl::TCustomIniFile* { return Desktop.File(); };
+        toolsapi::SetDesignHost(std::move(host));
+        if (!Faults.Has("RegisterFieldAddress"))
+            toolsapi::RegisterFieldAddress = [this](const std::string& name, void* address) {
+                Desktop.RegisterFieldAddress(name, address);
+            };
+        if (!Faults.Has("UnregisterFieldAddress"))
+            toolsapi::UnregisterFieldAddress = [this](void* address) {
+                Desktop.UnregisterFieldAddress(address);
+            };
+    }
+};
+
+TIde::TIde() = default;
+
+TIde::~TIde() {
+    if (FSession) Quit();
+}
+
+TIdeSession& TIde::Session() const {
+    if (!FSession) throw vcl::EInvalidOperation("The IDE is not running");
+    return *FSession;
+}
+
+void TIde::Start(const TIdeOptions& options) {
+    if (FSession || FQuit) throw vcl::EInvalidOperation("The IDE has been started already");
+    FSession = std::make_unique<TIdeSession>(options);
+}
+
+bool TIde::Running() const { return FSession != nullptr; }
+
+void TIde::LoadPackage(const std::string& fileName) {
+    TIdeSession& s = Session();
+    if (s.Package)
+        throw vcl::EInvalidOperation("Package " + s.Package->Info().Name + " is loaded already");
+    s.Package = std::make_unique<TLoadedPackage>(
+        fileName, [&s](const std::string& name) { return s.IsLoaded(name); });
+    s.Desktop.RestoreWindows();
+}
+
+void TIde::UnloadPackage() { Session().Package.reset(); }
+
+void TIde::Terminate() {
+    Session();
+    vcl::Application->Terminate();
+}
+
+void TIde::Quit() {
+    TIdeSession& s = Session();
+    vcl::Application->Terminate();
+    s.Desktop.Save();
+    s.Package.reset();
+    FSession.reset();
+    FQuit = true;
+}
+
+void TIde::ClickPaletteTab(const std::string& page) {
+    TIdeMainForm& main = Session().Main;
+    const int index = main.TabControl->Tabs()->IndexOf(page);
+    if (index < 0) throw vcl::EListError("The palette has no page " + page);
+    main.TabControl->UserSelect(index);
+}
+
+void TIde::SelectPaletteTool(const std::string& name) {
+    TComponentPalette& palette = *Session().Main.Palette;
+    const int index = palette.IndexOfTool(name);
+    if (index < 0) throw vcl::EListError("The palette page shows no tool " + name);
+    palette.SetSelectedIndex(index);
+}
+
+void TIde::SelectPaletteTool(int index) {
+    TComponentPalette& palette = *Session().Main.Palette;
+    if (index < 0 || index >= palette.PalToolCount())
+        throw vcl::EListError("The palette page has no tool #" + std::to_string(index));
+    palette.SetSelectedIndex(index);
+}
+
+void TIde::ClickSelector() { Session().Main.Palette->Selector()->Click(); }
+
+void TIde::OpenDesigner(const std::string& root) { Session().Designers.Open(root); }
+void TIde::ActivateDesigner(const std::string& root) { Session().Designers.Activate(root); }
+void TIde::SelectInDesigner(const std::string& root) { Session().Designers.SelectIn(root); }
+void TIde::CloseDesigner(const std::string& root) { Session().Designers.Close(root); }
+
+void TIde::Drop() {
+    TIdeSession& s = Session();
+    TComponentPalette& palette = *s.Main.Palette;
+    const std::string tool = palette.SelectedToolName();
+    s.Designers.Drop(tool.empty() ? nullptr : s.Classes.ClassOfTool(tool));
+    if (!tool.empty()) palette.Selector()->Click();
+}
+
+void TIde::InstallPackage(const std::string& fileName) {
+    TIdeSession& s = Session();
+    const std::string name = PackageName(fileName);
+    if (s.IsLoaded(name)) throw vcl::EInvalidOperation("Package " + name + " is installed already");
+    s.Installed.push_back(name);
+    s.FileNotification(toolsapi::ofnPackageInstalled, fileName);
+}
+
+void TIde::UninstallPackage(const std::string& fileName) {
+    TIdeSession& s = Session();
+    const std::string name = PackageName(fileName);
+    const auto found = std::ranges::find(s.Installed, name);
+    if (found == s.Installed.end()) throw vcl::EListError("Package " + name + " is not installed");
+    s.FileNotification(toolsapi::ofnPackageUninstalled, fileName);
+    std::erase(s.Installed, name);
+}
+
+bool TIde::Compile(const std::string& fileName, bool codeInsight, bool fail) {
+    TIdeSession& s = Session();
+    TProject project(fileName);
+    bool cancel = false;
+    s.Services->Notify([&](toolsapi::IOTAIDENotifier& notifier) {
+        toolsapi::TServiceRef<toolsapi::IOTAIDENotifier50> notifier50;
+        if (toolsapi::Supports(&notifier, notifier50))
+            notifier50->BeforeCompile(&project, codeInsight, cancel);
+        else
+            notifier.BeforeCompile(&project, cancel);
+    });
+    const bool succeeded = !fail && !cancel;
+    s.Services->Notify([&](toolsapi::IOTAIDENotifier& notifier) {
+        toolsapi::TServiceRef<toolsapi::IOTAIDENotifier50> notifier50;
+        if (toolsapi::Supports(&notifier, notifier50))
+            notifier50->AfterCompile(succeeded, codeInsight);
+        else
+            notifier.AfterCompile(succeeded);
+    });
+    return succeeded;
+}
+
+void TIde::ViewMenuItemClick(const std::string& caption) {
+    vcl::TMenuItem* view = Session().Main.ViewMenu;
+    for (int i = 0; i < view->Count(); ++i)
+        if (vcl::StripHotkey(view->Items(i)->Caption()) == caption) {
+            view->Items(i)->Click();
+            return;
+        }
+    throw vcl::EListError("The View menu has no item " + caption);
+}
+
+vcl::TWinControl* TIde::DockSite() const { return FSession ? FSession->Main.DockSite : nullptr; }
+
+void TIde::DockWindow(toolsapi::TDockableForm* form) {
+    if (form) form->ManualDock(Session().Main.DockSite);
+}
+
+void TIde::FloatWindow(toolsapi::TDockableForm* form) {
+    if (form) form->ManualFloat();
+}
+
+vcl::TForm* TIde::MainForm() const { return FSession ? FSession->Main.Form : nullptr; }
+
+std::vector<std::string> TIde::Pages() const {
+    std::vector<std::string> pages;
+    if (FSession)
+        for (const TPalettePage& page : FSession->Main.Palette->Pages())
+            pages.push_back(page.Caption);
+    return pages;
+}
+
+int TIde::TabIndex() const { return FSession ? FSession->Main.TabControl->TabIndex() : -1; }
+
+std::string TIde::SelectedTool() const {
+    return FSession ? FSession->Main.Palette->SelectedToolName() : "";
+}
+
+int TIde::SelectedIndex() const { return FSession ? FSession->Main.Palette->SelectedIndex() : -1; }
+
+bool TIde::PaletteBarVisible() const { return FSession && FSession->Main.PaletteBar->Visible(); }
+
+std::vector<std::string> TIde::ViewMenuCaptions() const {
+    std::vector<std::string> captions;
+    if (FSession)
+        for (int i = 0; i < FSession->Main.ViewMenu->Count(); ++i)
+            captions.push_back(FSession->Main.ViewMenu->Items(i)->Caption());
+    return captions;
+}
+
+int TIde::IdeNotifierCount() const { return FSession ? FSession->Services->NotifierCount() : 0; }
+
+int TIde::DesignNotificationCount() const { return FSession ? FSession->Notifications.Count() : 0; }
+
+std::vector<std::string> TIde::DesktopClasses() const {
+    return FSession ? FSession->Desktop.ClassNames() : std::vector<std::string>();
+}
+
+std::vector<std::string> TIde::FieldAddresses() const {
+    return FSession ? FSession->Desktop.FieldNames() : std::vector<std::string>();
+}
+
+std::vector<TDesignerState> TIde::Designers() const {
+    return FSession ? FSession->Designers.States() : std::vector<TDesignerState>();
+}
+
+std::vector<std::string> TIde::Packages() const {
+    return FSession ? FSession->PackageNames() : std::vector<std::string>();
+}
+
+bool TIde::Terminated() const { return vcl::Application->Terminated(); }
+
+std::string TIde::Focused() const { return FSession ? FSession->Desktop.Focused() : ""; }
+
+void* const* TIde::FieldAddress(const std::string& fieldName) const {
+    return FSession ? FSession->Desktop.FieldAddress(fieldName) : nullptr;
+}
+
+bool TIde::PackageLoaded() const { return FSession && FSession->Package; }
+
+std::optional<TPackageInfo> TIde::LoadedPackage() const {
+    if (!PackageLoaded()) return std::nullopt;
+    return FSession->Package->Info();
+}
+
+int TIde::OutstandingServiceRefs() const { return toolsapi::OutstandingServiceRefs(); }
+
+} // namespace ide

@@ -1,0 +1,62 @@
+#include "ide/IdeServices.h"
+
+#include "SysUtils.h"
+
+namespace ide {
+
+TIdeServices::TIdeServices(const TFaults& faults, vcl::TMainMenu* mainMenu,
+                           std::function<std::vector<std::string>()> packages)
+    : FFaults(faults), FMainMenu(mainMenu), FPackages(std::move(packages)) {}
+
+TIdeServices::~TIdeServices() {
+    for (const auto& [index, notifier] : FNotifiers)
+        notifier->_Release();
+}
+
+vcl::HResult TIdeServices::QueryInterface(const vcl::TGUID& iid, void** obj) {
+    const bool faulted =
+        (iid == toolsapi::INTAServices::IID && FFaults.Has("INTAServices")) ||
+        (iid == toolsapi::IOTAServices::IID && FFaults.Has("IOTAServices")) ||
+        (iid == toolsapi::IOTAPackageServices::IID && FFaults.Has("IOTAPackageServices"));
+    if (faulted) {
+        *obj = nullptr;
+        return vcl::E_NOINTERFACE;
+    }
+    return TCountedService::QueryInterface(iid, obj);
+}
+
+int32_t TIdeServices::AddNotifier(toolsapi::IOTAIDENotifier* notifier) {
+    if (!notifier) throw vcl::EInvalidOperation("AddNotifier: no notifier");
+    notifier->_AddRef();
+    FNotifiers[FNextIndex] = notifier;
+    return FNextIndex++;
+}
+
+void TIdeServices::RemoveNotifier(int32_t index) {
+    const auto found = FNotifiers.find(index);
+    if (found == FNotifiers.end()) return;
+    toolsapi::IOTAIDENotifier* notifier = found->second;
+    FNotifiers.erase(found);
+    notifier->_Release();
+}
+
+int32_t TIdeServices::GetPackageCount() { return static_cast<int32_t>(FPackages().size()); }
+
+std::string TIdeServices::GetPackageName(int32_t index) {
+    const auto packages = FPackages();
+    if (index < 0 || index >= static_cast<int32_t>(packages.size()))
+        throw vcl::EListError("Package index out of bounds (" + std::to_string(index) + ")");
+    return packages[index];
+}
+
+vcl::TMainMenu* TIdeServices::GetMainMenu() {
+    return FFaults.Has("MainMenu") ? nullptr : FMainMenu;
+}
+
+void TIdeServices::Notify(const std::function<void(toolsapi::IOTAIDENotifier&)>& tell) {
+    const auto notifiers = FNotifiers;
+    for (const auto& [index, notifier] : notifiers)
+        if (FNotifiers.contains(index)) tell(*notifier);
+}
+
+} // namespace ide

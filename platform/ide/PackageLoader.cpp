@@ -1,0 +1,103 @@
+#include "ide/PackageLoader.h"
+
+#include "Application.h"
+#include "PackageIntf.h"
+
+#include <dlfcn.h>
+
+#include <utility>
+
+namespace ide {
+
+namespace {
+
+// Closes the module on every path unless released.
+struct TModuleHandle {
+    void* Handle;
+    ~TModuleHandle() {
+        if (Handle) dlclose(Handle);
+    }
+};
+
+void* Entry(void* handle, const char* name, const std::string& fileName) {
+    dlerror();
+    void* entry = dlsym(handle, name);
+    if (!entry) throw EPackageError("EPackageError", fileName + " is not a package: no " + name);
+    return entry;
+}
+
+TPackageInfo Describe(const toolsapi::TPackageDescription& d, const std::string& fileName) {
+    TPackageInfo info;
+    info.FileName = fileName;
+    info.Name = d.Name ? d.Name : "";
+    info.Description = d.Description ? d.Description : "";
+    info.DesignOnly = d.DesignOnly;
+    info.NeverBuild = d.NeverBuild;
+    info.Requires.assign(d.Requires, d.Requires + d.RequireCount);
+    info.Units.assign(d.Units, d.Units + d.UnitCount);
+    return info;
+}
+
+// Runs an entry of the module; its error becomes an EPackageError while the module is open.
+template <class F> void RunEntry(F entry) {
+    try {
+        entry();
+    } catch (const vcl::Exception& e) {
+        throw EPackageError(e.ClassName(), e.Message());
+    } catch (const std::exception& e) {
+        throw EPackageError("Exception", e.what());
+    } catch (...) {
+        throw EPackageError("Exception", "Unknown error in package");
+    }
+}
+
+} // namespace
+
+TLoadedPackage::TLoadedPackage(const std::string& fileName,
+                               const std::function<bool(const std::string&)>& isLoaded) {
+    TModuleHandle module{dlopen(fileName.c_str(), RTLD_NOW | RTLD_LOCAL)};
+    if (!module.Handle) {
+        const char* why = dlerror();
+        throw EPackageError("EPackageError", "Cannot load package " + fileName + ": " +
+                                                 (why ? why : "unknown error"));
+    }
+    auto describe = reinterpret_cast<toolsapi::TPackageDescriptionProc>(
+        Entry(module.Handle, toolsapi::PackageDescriptionEntry, fileName));
+    auto initialize = reinterpret_cast<toolsapi::TPackageProc>(
+        Entry(module.Handle, toolsapi::InitializeEntry, fileName));
+    auto finalize = reinterpret_cast<toolsapi::TPackageProc>(
+        Entry(module.Handle, toolsapi::FinalizeEntry, fileName));
+    auto registerProc = reinterpret_cast<toolsapi::TPackageProc>(
+        Entry(module.Handle, toolsapi::RegisterEntry, fileName));
+
+    const toolsapi::TPackageDescription* description = describe();
+    if (!description) throw EPackageError("EPackageError", fileName + " describes no package");
+    FInfo = Describe(*description, fileName);
+    for (const std::string& required : FInfo.Requires)
+        if (!isLoaded(required))
+            throw EPackageError("EPackageError", "Package " + FInfo.Name + " requires package " +
+                                                     required + ", which is not loaded");
+
+    RunEntry(initialize);
+    try {
+        RunEntry(registerProc);
+    } catch (...) {
+        RunEntry(finalize);
+        throw;
+    }
+    FFinalize = finalize;
+    FHandle = std::exchange(module.Handle, nullptr);
+}
+
+TLoadedPackage::~TLoadedPackage() {
+    TModuleHandle module{FHandle};
+    try {
+        RunEntry(FFinalize);
+    } catch (const EPackageError& e) {
+        // A finalization that fails cannot stop the unload: it is reported, and the module
+        // is closed all the same.
+        vcl::Application->HandleException(e);
+    }
+}
+
+} // namespace ide

@@ -1,0 +1,187 @@
+#include "ide/PaletteFile.h"
+
+#include "SysUtils.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace ide {
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& source, int line, const std::string& what) {
+    throw vcl::EReadError(source + ", line " + std::to_string(line) + ": " + what);
+}
+
+TPaletteTool ParseTool(const std::string& line, const std::string& source, int lineNo) {
+    std::istringstream words(line);
+    TPaletteTool tool;
+    words >> tool.Name;
+    for (std::string flag; words >> flag;) {
+        if (flag == "unregistered")
+            tool.Registered = false;
+        else if (flag == "nopaint")
+            tool.Paints = false;
+        else
+            Fail(source, lineNo, "unknown flag " + flag + " of tool " + tool.Name);
+    }
+    return tool;
+}
+
+} // namespace
+
+std::vector<TPalettePage> ParsePalette(const std::string& text, const std::string& source) {
+    std::vector<TPalettePage> pages;
+    std::istringstream lines(text);
+    int lineNo = 0;
+    for (std::string raw; std::getline(lines, raw);) {
+        ++lineNo;
+        const std::string line = vcl::Trim(raw);
+        if (line.empty() || line[0] == '#') continue;
+        if (line.front() == '[') {
+            if (line.back() != ']' || line.size() < 3) Fail(source, lineNo, "bad page line");
+            pages.push_back({line.substr(1, line.size() - 2), {}});
+        } else {
+            if (pages.empty()) Fail(source, lineNo, "tool " + line + " before any page");
+            pages.back().Tools.push_back(ParseTool(line, source, lineNo));
+        }
+    }
+    return pages;
+}
+
+std::vector<TPalettePage> ReadPaletteFile(const std::string& fileName) {
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in) throw vcl::EReadError("Cannot open palette file " + fileName);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParsePalette(text.str(), fileName);
+}
+
+const std::vector<TPalettePage>& BuiltInPalette() {
+    static const std::vector<TPalettePage> pages = ParsePalette(R"(
+[Standard]
+Frames
+TMainMenu
+TPopupMenu
+TLabel
+TEdit
+TMemo
+TButton
+TCheckBox
+TRadioButton
+TListBox
+TComboBox
+TScrollBar
+TGroupBox
+TRadioGroup
+TPanel
+TActionList
+[Additional]
+TBitBtn
+TSpeedButton
+TMaskEdit
+TStringGrid
+TDrawGrid
+TImage
+TShape
+TBevel
+TScrollBox
+TCheckListBox
+TSplitter
+TStaticText
+TControlBar
+TApplicationEvents
+TValueListEditor
+TLabeledEdit
+TColorBox
+TChart
+[Win32]
+TTabControl
+TPageControl
+TImageList
+TRichEdit
+TTrackBar
+TProgressBar
+TUpDown
+THotKey
+TAnimate
+TDateTimePicker
+TMonthCalendar
+TTreeView
+TListView
+THeaderControl
+TStatusBar
+TToolBar
+TCoolBar
+TPageScroller
+TComboBoxEx
+[System]
+TTimer
+TPaintBox
+TMediaPlayer
+TOleContainer
+TDdeClientConv
+TDdeClientItem
+TDdeServerConv
+TDdeServerItem
+[Data Access]
+TDataSource
+TClientDataSet
+TDataSetProvider
+TXMLTransform
+TXMLTransformProvider
+TXMLTransformClient
+[Data Controls]
+TDBGrid
+TDBNavigator
+TDBText
+TDBEdit
+TDBMemo
+TDBImage
+TDBListBox
+TDBComboBox
+TDBCheckBox
+TDBRadioGroup
+TDBLookupListBox
+TDBLookupComboBox
+TDBRichEdit
+TDBCtrlGrid
+TDBChart
+[Dialogs]
+TOpenDialog
+TSaveDialog
+TOpenPictureDialog
+TSavePictureDialog
+TFontDialog
+TColorDialog
+TPrintDialog
+TPrinterSetupDialog
+TFindDialog
+TReplaceDialog
+TPageSetupDialog
+[Win 3.1]
+TDBLookupList
+TDBLookupCombo
+TTabSet
+TOutline
+TTabbedNotebook
+TNotebook
+THeader
+TFileListBox
+TDirectoryListBox
+TDriveComboBox
+TFilterComboBox
+[Samples]
+TGauge
+TColorGrid
+TSpinButton
+TSpinEdit
+TDirectoryOutline
+TCalendar
+TIBEventAlerter
+)",
+                                                                "built-in palette");
+    return pages;
+}
+
+} // namespace ide

@@ -1,0 +1,60 @@
+// The desktop: registered windows are restored when their package has loaded and saved at
+// the end; the IDE's shutting down.
+#include "IdeFixture.h"
+
+#include "DeskUtil.h"
+#include "DockForm.h"
+#include "IniFiles.h"
+
+namespace {
+
+using DesktopTest = IdeFixture;
+
+TEST_F(DesktopTest, ASavedWindowIsShownOnceItsPackageLoadsAndSavedAtQuit) {
+    const std::string desktop =
+        WriteFile("delphi.dsk",
+                  "[TestWindow]\nVisible=1\nState=Docked\nLeft=5\nTop=6\nWidth=70\nHeight=80\n");
+    Start(SmallPalette, {}, desktop);
+    toolsapi::TDockableForm* window = new toolsapi::TDockableForm(nullptr);
+    window->SetName("TestWindow");
+    window->SetDeskSection("TestWindow");
+    toolsapi::RegisterDesktopFormClass(&toolsapi::TDockableForm::StaticClass(), "TestWindow",
+                                       "TestWindow");
+    toolsapi::RegisterFieldAddress("TestWindow", &window);
+    EXPECT_EQ(Ide.DesktopClasses(), std::vector<std::string>{"TestWindow"});
+    EXPECT_EQ(Ide.FieldAddresses(), std::vector<std::string>{"TestWindow"});
+    EXPECT_EQ(*Ide.FieldAddress("TestWindow"), window);
+    EXPECT_FALSE(window->Visible());
+
+    Ide.LoadPackage(Module("ProbePackage"));
+    EXPECT_TRUE(window->Visible());
+    EXPECT_EQ(window->Parent(), Ide.DockSite());
+    toolsapi::FocusWindow(window);
+    EXPECT_EQ(Ide.Focused(), "TestWindow");
+
+    Ide.FloatWindow(window);
+    window->SetBounds(10, 20, 300, 400);
+    Ide.Terminate();
+    EXPECT_TRUE(Ide.Terminated());
+    EXPECT_TRUE(Ide.PackageLoaded()) << "terminating keeps the packages";
+    Ide.Quit();
+    EXPECT_FALSE(Ide.PackageLoaded());
+    EXPECT_EQ(ProbeLog().back(), "fini");
+    vcl::TMemIniFile saved(desktop);
+    EXPECT_TRUE(saved.ReadBool("TestWindow", "Visible", false));
+    EXPECT_EQ(saved.ReadString("TestWindow", "State", ""), "Floating");
+    EXPECT_EQ(saved.ReadInteger("TestWindow", "Width", 0), 300);
+    vcl::FreeAndNil(window);
+}
+
+TEST_F(DesktopTest, StartMakesTheInstallationFolderAndNamesTheExecutable) {
+    Start();
+    EXPECT_TRUE(std::filesystem::is_directory(Root + "/bin"));
+    EXPECT_EQ(vcl::Application->ExeName(), Root + "/bin/delphi32.exe");
+    EXPECT_EQ(Ide.MainForm()->Owner(), vcl::Application);
+    const auto view = Ide.ViewMenuCaptions();
+    EXPECT_NE(std::ranges::find(view, "Object TreeView"), view.end());
+    EXPECT_FALSE(Ide.Terminated());
+}
+
+} // namespace

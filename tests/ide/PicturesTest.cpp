@@ -1,0 +1,87 @@
+// The palette items' pictures, reached as the add-in reaches them.
+#include "IdeFixture.h"
+
+#include "ComponentDesigner.h"
+#include "CountedService.h"
+#include "Graphics.h"
+#include "ide/PaletteFile.h"
+#include "ide/ToolIcons.h"
+
+#include <map>
+
+namespace {
+
+using PicturesTest = IdeFixture;
+
+// The paint interface of the item of the class registered under `name`, or nothing.
+toolsapi::TServiceRef<toolsapi::IPalettePaint> PaintOf(const std::string& name) {
+    toolsapi::TServiceRef<toolsapi::IPalettePaint> paint;
+    auto designer = toolsapi::ActiveDesigner();
+    if (!designer) return paint;
+    auto item = designer->Environment()->GetPaletteItem(vcl::GetClass(name));
+    if (item) toolsapi::Supports(item.Get(), paint);
+    return paint;
+}
+
+std::unique_ptr<vcl::TBitmap> Buffer(int size) {
+    auto bitmap = std::make_unique<vcl::TBitmap>();
+    bitmap->SetSize(size, size);
+    bitmap->Canvas()->Brush()->SetColor(vcl::clFuchsia);
+    bitmap->Canvas()->FillRect(vcl::Rect(0, 0, size, size));
+    return bitmap;
+}
+
+TEST_F(PicturesTest, PaintAtMinusTwoCapturesExactlyTheIcon) {
+    Start(SmallPalette);
+    const int refsBefore = Ide.OutstandingServiceRefs();
+    {
+        auto paint = PaintOf("TButton");
+        ASSERT_TRUE(paint);
+        auto picture = Buffer(ide::ToolPictureSize);
+        paint->Paint(picture->Canvas(), 0, 0, 0);
+        auto icon = Buffer(ide::ToolIconSize);
+        paint->Paint(icon->Canvas(), -2, -2, 0);
+        bool fuchsiaLeft = false;
+        for (int y = 0; y < ide::ToolIconSize; ++y)
+            for (int x = 0; x < ide::ToolIconSize; ++x) {
+                ASSERT_EQ(icon->Pixel(x, y), picture->Pixel(x + 2, y + 2)) << x << "," << y;
+                fuchsiaLeft |= icon->Pixel(x, y) == vcl::clFuchsia;
+            }
+        EXPECT_FALSE(fuchsiaLeft);
+    }
+    EXPECT_EQ(Ide.OutstandingServiceRefs(), refsBefore);
+}
+
+TEST_F(PicturesTest, ItemsWithoutClassOrPaintOfferNoPicture) {
+    Start(SmallPalette);
+    EXPECT_FALSE(PaintOf("TPlain")) << "nopaint";
+    EXPECT_FALSE(PaintOf("TGhost")) << "no class: no item";
+    EXPECT_FALSE(PaintOf("TLabel")) << "a class the palette does not hold";
+    auto designer = toolsapi::ActiveDesigner();
+    EXPECT_TRUE(designer->Environment()->GetPaletteItem(vcl::GetClass("TPlain")));
+}
+
+TEST(ToolIconsTest, InitialsAreTheCapitalsAfterTheT) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"TMainMenu", "MM"},       {"TButton", "B"}, {"TDBLookupComboBox", "DBL"},
+        {"TDdeClientConv", "DCC"}, {"Tlower", "L"},  {"T", "T"}};
+    for (const auto& [name, initials] : cases)
+        EXPECT_EQ(ide::ToolInitials(name), initials) << name;
+}
+
+TEST(ToolIconsTest, PicturesAreDeterministicAndDistinctAcrossTheBuiltInPalette) {
+    auto hashOf = [](const std::string& name) {
+        auto bitmap = Buffer(ide::ToolPictureSize);
+        ide::PaintToolPicture(*bitmap->Canvas(), 0, 0, name);
+        return bitmap->PixelHash();
+    };
+    std::map<std::string, std::string> toolOfHash;
+    for (const auto& page : ide::BuiltInPalette())
+        for (const auto& tool : page.Tools) {
+            const auto [known, added] = toolOfHash.emplace(hashOf(tool.Name), tool.Name);
+            EXPECT_TRUE(added) << tool.Name << " looks like " << known->second;
+        }
+    EXPECT_EQ(hashOf("TButton"), hashOf("TButton"));
+}
+
+} // namespace
