@@ -29,6 +29,7 @@ void RequireDesigner(const ide::TIde& ide, const std::string& root) {
 } // namespace
 
 void Load(Session& session, const Args&) {
+    if (session.Ide().PackageLoaded()) throw ScriptError("the package is loaded already");
     session.Ide().LoadPackage(session.RunOptions().package);
 }
 

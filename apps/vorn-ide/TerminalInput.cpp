@@ -27,7 +27,10 @@ std::optional<std::string> TerminalInput::NextLine() {
             return line;
         }
         if (FEnded) {
-            if (FBuffer.empty()) return std::nullopt;
+            if (FBuffer.empty()) {
+                FPrompt << "\n";
+                return std::nullopt;
+            }
             return std::exchange(FBuffer, {});
         }
         pollfd input{STDIN_FILENO, POLLIN, 0};
