@@ -1,0 +1,69 @@
+// Reading the page list and building the page menu for 100, 1,000 and 10,000 pages against a
+// section GROUP of 10,000 entries: the time should grow with pages plus entries, not with
+// their product.
+#include "PaletteSession.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cctype>
+
+namespace {
+
+constexpr int kGroupEntries = 10'000;
+// Prime, so that a page named twice gets another group the second time.
+constexpr int kGroups = 7;
+// The pages that entries name: at most a quarter of the entries, so each is named twice.
+constexpr int kNamedPages = kGroupEntries / 4;
+
+// Texts are appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a literal joined to
+// a temporary string.
+std::string PageCaption(int page) {
+    std::string caption = "Page ";
+    caption += std::to_string(page);
+    return caption;
+}
+
+std::string PagesOfOneTool(int pages) {
+    std::string text;
+    for (int i = 0; i < pages; ++i)
+        text.append("[").append(PageCaption(i)).append("]\nTButton\n");
+    return text;
+}
+
+// Every other letter in the other case, so a match needs case folding.
+std::string MixedCase(std::string text) {
+    for (size_t i = 0; i < text.size(); i += 2)
+        text[i] = static_cast<char>(std::islower(static_cast<unsigned char>(text[i]))
+                                        ? std::toupper(static_cast<unsigned char>(text[i]))
+                                        : std::tolower(static_cast<unsigned char>(text[i])));
+    return text;
+}
+
+// Half the entries name pages (in mixed case, each page named again further down with
+// another group, which must lose), half name pages the IDE does not have; group names come
+// in two spellings that share one menu entry.
+std::string GroupSection(int pages) {
+    std::string text = "[GROUP]\n";
+    for (int i = 0; i < kGroupEntries; ++i) {
+        const int n = i / 2;
+        if (i % 2 == 0)
+            text.append(MixedCase(PageCaption(n % std::min(pages, kNamedPages))));
+        else
+            text.append("Missing ").append(std::to_string(n));
+        text.append(n % 2 ? "=group " : "=GROUP ").append(std::to_string(n % kGroups)).append("\n");
+    }
+    return text;
+}
+
+void ReadTabs_Pages(benchmark::State& state) {
+    const int pages = static_cast<int>(state.range(0));
+    bench::TPaletteSession session(
+        {.Palette = PagesOfOneTool(pages), .Settings = GroupSection(pages)});
+    vorn::TVornPalette& window = session.Window();
+    for (auto _ : state)
+        window.ReadTabs();
+    state.counters["menu_groups"] = window.PopupMenu_Pages->Items()->Count();
+}
+BENCHMARK(ReadTabs_Pages)->Arg(100)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+} // namespace
