@@ -65,7 +65,6 @@ object Form_VornConfig: TForm_VornConfig
     end
     object TabSheet_Grouping: TTabSheet
       Caption = 'Grouping'
-      ImageIndex = 1
       object Label_Groups: TLabel
         Left = 200
         Top = 0
