@@ -17,9 +17,13 @@ wait 1000
 show window.visible
 echo "Its page list holds the pages of the IDE's palette, in the IDE's order:"
 show window.pageList.items
-echo "The grid has a button for each tool of the current page, with the IDE's own picture:"
-show window.buttons.0.hint
-show window.buttons.0.glyph.blank
+echo "The grid fills when a page is chosen. Choosing Standard in the page list gives a button"
+echo "for each tool of that page, with the picture the IDE itself paints for it:"
+select-page Standard
+wait 1000
+show window.buttons.1.hint
+show window.buttons.1.glyph.blank
+show window.buttons.1.left
 wait 3000
 
 echo ""
