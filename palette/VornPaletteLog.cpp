@@ -7,7 +7,7 @@ namespace vorn {
 namespace {
 constexpr const char* ViewerMarker = "[  QX  ]>>>>  ";
 const std::string StartBanner =
-    "<" + std::string(52, '=') + " Start Log " + std::string(52, '=') + ">";
+    std::string(1, '<').append(52, '=').append(" Start Log ").append(52, '=').append(1, '>');
 } // namespace
 
 void TVornPalette::AddLogItem(const std::string& text) {

@@ -36,10 +36,10 @@ void TVornPalette::ItemInserted(toolsapi::IDesigner* designer, vcl::TPersistent*
 
 void TVornPalette::SelectionChanged(toolsapi::IDesigner* designer, toolsapi::IDesignerSelections*) {
     if (host::HostTerminating()) return;
-    std::string root = designer->GetRootClassName();
+    const std::string& root = designer->GetRootClassName();
     if (root == FUpdateName) return;
     FUpdateType = utDesignerSelected;
-    FUpdateName = std::move(root);
+    FUpdateName = root;
     IDEUpdated();
 }
 

@@ -23,7 +23,8 @@ class IDesignerSelections : public vcl::IInterface {
 // A form designer; its root is the form (or module) being designed.
 class IDesigner : public vcl::IInterface {
     TOOLSAPI_INTERFACE(IDesigner, vcl::IInterface)
-    virtual std::string GetRootClassName() = 0;
+    // The designer keeps the name, so asking for it copies nothing.
+    virtual const std::string& GetRootClassName() = 0;
 };
 
 // What the IDE tells its listeners about designers and the items on them.

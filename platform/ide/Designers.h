@@ -40,7 +40,7 @@ private:
 class TFormDesigner : public toolsapi::TCountedService<toolsapi::IDesigner> {
 public:
     explicit TFormDesigner(std::string rootClassName);
-    std::string GetRootClassName() override { return FRootClassName; }
+    const std::string& GetRootClassName() override { return FRootClassName; }
 
     vcl::TComponent* Root() const { return FRoot.get(); }
     TDesignerSelections& Selection() { return FSelection; }
