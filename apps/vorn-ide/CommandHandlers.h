@@ -51,6 +51,8 @@ void Expect(Session& session, const Args& args);
 void Show(Session& session, const Args& args);
 void Ini(Session& session, const Args& args);
 void Log(Session& session, const Args& args);
+void LogMark(Session& session, const Args& args);
+void ExpectLog(Session& session, const Args& args);
 void ViewerLog(Session& session, const Args& args);
 void Echo(Session& session, const Args& args);
 void Help(Session& session, const Args& args);

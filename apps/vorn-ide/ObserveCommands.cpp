@@ -1,6 +1,7 @@
 // Observation: the state, expectations on it, the settings file, the log and the viewer.
 #include "CommandHandlers.h"
 #include "PathExpect.h"
+#include "ScriptError.h"
 #include "Session.h"
 #include "StateJson.h"
 #include "Viewer.h"
@@ -34,10 +35,34 @@ void Ini(Session& session, const Args&) {
     session.Out() << file.rdbuf();
 }
 
+namespace {
+
+const vcl::TStrings& LogLines(const Session& session) {
+    return *RequirePart<vcl::TMemo>(RequirePaletteWindow(session.Ide()), "Memo_Log").Lines();
+}
+
+} // namespace
+
 void Log(Session& session, const Args&) {
-    const auto& memo = RequirePart<vcl::TMemo>(RequirePaletteWindow(session.Ide()), "Memo_Log");
-    for (int i = 0; i < memo.Lines()->Count(); ++i)
-        session.Out() << (*memo.Lines())[i] << "\n";
+    const vcl::TStrings& lines = LogLines(session);
+    for (int i = 0; i < lines.Count(); ++i)
+        session.Out() << lines[i] << "\n";
+}
+
+void LogMark(Session& session, const Args&) { session.SetLogMark(LogLines(session).Count()); }
+
+void ExpectLog(Session& session, const Args& args) {
+    const vcl::TStrings& lines = LogLines(session);
+    // A log box emptied since the mark (a new window) is read from its start.
+    const int mark = session.LogMark() <= lines.Count() ? session.LogMark() : 0;
+    const nlohmann::json expected = args;
+    nlohmann::json actual = nlohmann::json::array();
+    for (int i = mark; i < lines.Count(); ++i)
+        actual.push_back(lines[i]);
+    session.SetLogMark(lines.Count());
+    if (actual != expected)
+        throw ScriptError("expected the log lines " + expected.dump() + ", but they are " +
+                          actual.dump());
 }
 
 void ViewerLog(Session& session, const Args&) { session.Out() << session.Viewer().Received(); }

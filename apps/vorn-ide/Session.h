@@ -50,6 +50,10 @@ public:
     const std::optional<ScriptFailure>& Failure() const { return FFailure; }
     void PrintFailure(const ScriptFailure& failure) const;
 
+    // How many of the log's lines `expect-log` has already taken.
+    int LogMark() const { return FLogMark; }
+    void SetLogMark(int lines) { FLogMark = lines; }
+
     void RequestQuit();
     bool QuitRequested() const { return FQuitRequested; }
     // True while the run goes on: no error recorded and no quit requested.
@@ -64,6 +68,7 @@ private:
     int FCurrentLine = 0;
     std::optional<ScriptFailure> FFailure;
     bool FQuitRequested = false;
+    int FLogMark = 0;
 };
 
 // Sets every modal form's result to Cancel, so their loops end.
