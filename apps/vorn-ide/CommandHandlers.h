@@ -10,6 +10,7 @@ namespace vornide {
 void Wait(Session& session, const Args& args);
 void Pump(Session& session, const Args& args);
 void Queue(Session& session, const Args& args);
+void Repeat(Session& session, const Args& args);
 
 // Package and IDE lifetime; the IDE as a person works in it.
 void Load(Session& session, const Args& args);

@@ -14,6 +14,7 @@ const std::vector<Command>& CommandTable() {
         {"wait", 1, 1, "MS", "let MS milliseconds pass, running due timers and input", Wait},
         {"pump", 0, 0, "", "run the message loop once, without letting time pass", Pump},
         {"queue", 1, -1, "COMMAND ...", "post a command; it runs at the loop's next pump", Queue},
+        {"repeat", 2, -1, "COUNT COMMAND ...", "carry out a command COUNT times in a row", Repeat},
         {"load", 0, 0, "", "load the package", Load},
         {"unload", 0, 0, "", "unload the package", Unload},
         {"terminate", 0, 0, "", "the IDE begins to shut down; packages stay loaded", Terminate},

@@ -1,4 +1,5 @@
-// Time and input: the virtual time a script lets pass and the input it posts.
+// Time and input: the virtual time a script lets pass, the input it posts, and input that
+// comes in a burst.
 #include "Arguments.h"
 #include "CommandHandlers.h"
 #include "Session.h"
@@ -16,6 +17,14 @@ void Pump(Session&, const Args&) { vcl::Application->ProcessMessages(); }
 void Queue(Session& session, const Args& args) {
     FindCommand(args);
     session.Post(ScriptLine{session.CurrentLine(), args});
+}
+
+void Repeat(Session& session, const Args& args) {
+    const int count = IntArgument(args[0], "the count");
+    const ScriptLine line{session.CurrentLine(), Args(args.begin() + 1, args.end())};
+    FindCommand(line.words);
+    for (int i = 0; i < count; ++i)
+        RunCommand(session, line);
 }
 
 } // namespace vornide
