@@ -51,10 +51,14 @@ void State(Session& session, const Args& args);
 void Expect(Session& session, const Args& args);
 void Show(Session& session, const Args& args);
 void Ini(Session& session, const Args& args);
+void ExpectIni(Session& session, const Args& args);
+void EditIni(Session& session, const Args& args);
+void RemoveIni(Session& session, const Args& args);
 void Log(Session& session, const Args& args);
 void LogMark(Session& session, const Args& args);
 void ExpectLog(Session& session, const Args& args);
 void ViewerLog(Session& session, const Args& args);
+void ExpectViewer(Session& session, const Args& args);
 void Echo(Session& session, const Args& args);
 void Help(Session& session, const Args& args);
 

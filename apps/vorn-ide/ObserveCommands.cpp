@@ -1,7 +1,6 @@
-// Observation: the state, expectations on it, the settings file, the log and the viewer.
+// Observation: the state, expectations on it, the log and the viewer.
 #include "CommandHandlers.h"
 #include "PathExpect.h"
-#include "ScriptError.h"
 #include "Session.h"
 #include "StateJson.h"
 #include "Viewer.h"
@@ -9,7 +8,6 @@
 
 #include "StdCtrls.h"
 
-#include <fstream>
 #include <ostream>
 
 namespace vornide {
@@ -24,15 +22,6 @@ void Expect(Session& session, const Args& args) {
 
 void Show(Session& session, const Args& args) {
     session.Out() << args[0] << ": " << ValueAt(BuildState(session.Ide()), args[0]).dump() << "\n";
-}
-
-void Ini(Session& session, const Args&) {
-    std::ifstream file(session.RunOptions().root + "/bin/vorn.ini");
-    if (!file) {
-        session.Out() << "(no file)\n";
-        return;
-    }
-    session.Out() << file.rdbuf();
 }
 
 namespace {
@@ -55,17 +44,21 @@ void ExpectLog(Session& session, const Args& args) {
     const vcl::TStrings& lines = LogLines(session);
     // A log box emptied since the mark (a new window) is read from its start.
     const int mark = session.LogMark() <= lines.Count() ? session.LogMark() : 0;
-    const nlohmann::json expected = args;
-    nlohmann::json actual = nlohmann::json::array();
+    std::vector<std::string> actual;
     for (int i = mark; i < lines.Count(); ++i)
         actual.push_back(lines[i]);
     session.SetLogMark(lines.Count());
-    if (actual != expected)
-        throw ScriptError("expected the log lines " + expected.dump() + ", but they are " +
-                          actual.dump());
+    ExpectLines("log", args, actual);
 }
 
 void ViewerLog(Session& session, const Args&) { session.Out() << session.Viewer().Received(); }
+
+void ExpectViewer(Session& session, const Args& args) {
+    std::vector<std::string> expected;
+    for (size_t i = 1; i < args.size(); ++i)
+        expected.push_back(args[0] + "\t" + args[i]);
+    ExpectLines("viewer", expected, TextLines(session.Viewer().Received()));
+}
 
 void Echo(Session& session, const Args& args) {
     for (size_t i = 0; i < args.size(); ++i)

@@ -3,6 +3,7 @@
 #include "ScriptError.h"
 
 #include <charconv>
+#include <sstream>
 
 namespace vornide {
 
@@ -53,6 +54,23 @@ void Expect(const nlohmann::json& state, const std::string& path, const std::str
     if (actual != expected)
         throw ScriptError("expected " + path + " to be " + expected.dump() + ", but it is " +
                           actual.dump());
+}
+
+std::vector<std::string> TextLines(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+void ExpectLines(const std::string& what, const std::vector<std::string>& expected,
+                 const std::vector<std::string>& actual) {
+    if (actual != expected)
+        throw ScriptError("expected the " + what + " lines " + nlohmann::json(expected).dump() +
+                          ", but they are " + nlohmann::json(actual).dump());
 }
 
 } // namespace vornide

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 namespace vornide {
 
@@ -14,5 +15,12 @@ const nlohmann::json& ValueAt(const nlohmann::json& state, const std::string& pa
 // ScriptError "expected PATH to be VALUE, but it is ACTUAL" when the value differs. A VALUE
 // that is no JSON is the string it spells (a JSON string needs its quotes doubled in a word).
 void Expect(const nlohmann::json& state, const std::string& path, const std::string& value);
+
+// The lines of a text, each without its line end ("\n" or "\r\n").
+std::vector<std::string> TextLines(const std::string& text);
+
+// ScriptError "expected the WHAT lines [...], but they are [...]" when the lines differ.
+void ExpectLines(const std::string& what, const std::vector<std::string>& expected,
+                 const std::vector<std::string>& actual);
 
 } // namespace vornide

@@ -1,0 +1,47 @@
+// The settings file ROOT/bin/vorn.ini: printed, compared, and edited by hand as a person does
+// with a text editor, whether the IDE runs or not.
+#include "CommandHandlers.h"
+#include "PathExpect.h"
+#include "ScriptError.h"
+#include "Session.h"
+
+#include <cstdio>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+namespace vornide {
+
+namespace {
+
+std::string SettingsFile(const Session& session) {
+    return session.RunOptions().root + "/bin/vorn.ini";
+}
+
+// The file's text, or "(no file)".
+std::string SettingsText(const Session& session) {
+    std::ifstream file(SettingsFile(session));
+    if (!file) return "(no file)\n";
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+void Ini(Session& session, const Args&) { session.Out() << SettingsText(session); }
+
+void ExpectIni(Session& session, const Args& args) {
+    ExpectLines("settings file", args, TextLines(SettingsText(session)));
+}
+
+void EditIni(Session& session, const Args& args) {
+    std::ofstream file(SettingsFile(session), std::ios::binary | std::ios::trunc);
+    for (const std::string& line : args)
+        file << line << "\r\n";
+    if (!file.flush()) throw ScriptError("cannot write " + SettingsFile(session));
+}
+
+void RemoveIni(Session& session, const Args&) { std::remove(SettingsFile(session).c_str()); }
+
+} // namespace vornide
