@@ -17,6 +17,12 @@ int GridBottom(const TButtonArray& buttons) {
     const vcl::TSpeedButton* last = buttons.Items.back();
     return last->Top() + last->Height() + PanelBottomMargin;
 }
+
+// The page the IDE's palette shows, or -1 when its tabs cannot be found.
+int ShownPage() {
+    const vcl::TTabControl* tabs = host::PageTabs();
+    return tabs ? tabs->TabIndex() : -1;
+}
 } // namespace
 
 void TVornPalette::BuildButtons() {
@@ -29,7 +35,11 @@ void TVornPalette::BuildButtons() {
     const TScopedFlag building(FBuilding);
     do {
         FBuildAgain = false;
+        const int page = ShownPage();
         BuildButtonsOnce();
+        // A page chosen in the IDE's own palette meanwhile left the grid part old page, part
+        // new: build the page shown now.
+        if (ShownPage() != page) FBuildAgain = true;
     } while (FBuildAgain);
 }
 
