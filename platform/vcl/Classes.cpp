@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <strings.h>
 
 namespace vcl {
@@ -124,8 +125,10 @@ void TComponent::MarkDestroying() {
 
 void TComponent::Free() {
     MarkDestroying();
+    // An error of BeforeDestruction (a form's OnDestroy) goes on to the caller, but the
+    // component is freed all the same.
+    std::unique_ptr<TComponent> self(this);
     BeforeDestruction();
-    delete this;
 }
 
 void TComponent::Loaded() { FComponentState.Exclude(csLoading); }

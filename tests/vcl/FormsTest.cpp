@@ -100,6 +100,15 @@ TEST_F(FormsTest, DestroyRunsFirstWithEveryControlAliveAndNoEventAfterIt) {
     EXPECT_EQ(Events, (std::vector<std::string>{"destroy:last words"}));
 }
 
+TEST_F(FormsTest, AnErrorOfOnDestroyReachesTheCallerAndTheFormIsFreedAllTheSame) {
+    const int before = Screen->FormCount();
+    auto* form = new TForm(nullptr);
+    form->OnDestroy = [](TObject*) { throw Exception("cannot write"); };
+    EXPECT_THROW(FreeAndNil(form), Exception);
+    EXPECT_EQ(form, nullptr);
+    EXPECT_EQ(Screen->FormCount(), before);
+}
+
 TEST_F(FormsTest, ScreenKnowsTheFormsThatExist) {
     const int before = Screen->FormCount();
     {
