@@ -7,16 +7,25 @@
 namespace vorn {
 
 namespace {
-// Frees a dialog and empties its unit variable on every way out of the step that shows it.
+// Creates a dialog owned by the application into its unit variable, and frees it on every way
+// out of the step that shows it. Free() frees it at once, so that an error of its destruction
+// (the configuration dialog writes the settings file then) goes on to the caller; when the
+// step ends by an error instead, that first error goes on and one of the freeing is dropped.
 template <class TDialog> class TDialogScope {
 public:
     explicit TDialogScope(TDialog*& variable) : FVariable(variable) {
         FVariable = new TDialog(vcl::Application);
     }
-    ~TDialogScope() { vcl::FreeAndNil(FVariable); }
+    ~TDialogScope() {
+        try {
+            Free();
+        } catch (...) {
+        }
+    }
     TDialogScope(const TDialogScope&) = delete;
     TDialogScope& operator=(const TDialogScope&) = delete;
     TDialog* operator->() const { return FVariable; }
+    void Free() { vcl::FreeAndNil(FVariable); }
 
 private:
     TDialog*& FVariable;
@@ -24,15 +33,15 @@ private:
 } // namespace
 
 void TVornPalette::SpeedButton_ConfigClick(vcl::TObject* Sender) {
-    {
-        TDialogScope<TForm_VornConfig> dialog(Form_VornConfig);
-        dialog->CheckBox_HideCombo->SetChecked(FSettings->HideCombo);
-        dialog->CheckBox_HideHints->SetChecked(FSettings->HideHints);
-        if (dialog->ShowModal() == vcl::mrOk) {
-            FSettings->HideCombo = dialog->CheckBox_HideCombo->Checked();
-            FSettings->HideHints = dialog->CheckBox_HideHints->Checked();
-        }
+    TDialogScope<TForm_VornConfig> dialog(Form_VornConfig);
+    dialog->CheckBox_HideCombo->SetChecked(FSettings->HideCombo);
+    dialog->CheckBox_HideHints->SetChecked(FSettings->HideHints);
+    if (dialog->ShowModal() == vcl::mrOk) {
+        FSettings->HideCombo = dialog->CheckBox_HideCombo->Checked();
+        FSettings->HideHints = dialog->CheckBox_HideHints->Checked();
     }
+    // Freeing writes the groups after OK; an error there skips the refresh.
+    dialog.Free();
     UpdateSelfGUI();
     SpeedButton_RefreshClick(Sender);
 }
