@@ -29,4 +29,16 @@ nlohmann::json IdeState(const ide::TIde& ide) {
     };
 }
 
+nlohmann::json PackageState(const ide::TIde& ide) {
+    const std::optional<ide::TPackageInfo> info = ide.LoadedPackage();
+    if (!info) return {{"loaded", false}};
+    return {{"loaded", true},
+            {"name", info->Name},
+            {"description", info->Description},
+            {"designOnly", info->DesignOnly},
+            {"neverBuild", info->NeverBuild},
+            {"requires", info->Requires},
+            {"units", info->Units}};
+}
+
 } // namespace vornide

@@ -21,6 +21,9 @@ nlohmann::json BuildState(const ide::TIde& ide);
 nlohmann::json WindowState(const vcl::TCustomForm* window);
 nlohmann::json DialogState(const vcl::TCustomForm* dialog);
 nlohmann::json IdeState(const ide::TIde& ide);
+// {"loaded": bool}, and while a package is loaded its description: "name", "description",
+// "designOnly", "neverBuild", "requires", "units".
+nlohmann::json PackageState(const ide::TIde& ide);
 
 // The lines of a string list as a list of strings.
 nlohmann::json Lines(const vcl::TStrings& strings);
