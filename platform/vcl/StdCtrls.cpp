@@ -9,6 +9,22 @@ const TClassInfo& TControlStrings::StaticClass() {
     return info;
 }
 
+void TControlStrings::InsertItem(int index, const std::string& s) {
+    TStringList::InsertItem(index, s);
+    Moved(index, 1);
+}
+
+void TControlStrings::DeleteItem(int index) {
+    TStringList::DeleteItem(index);
+    Moved(index, -1);
+}
+
+void TControlStrings::ClearItems() {
+    const int count = Count();
+    TStringList::ClearItems();
+    Moved(0, -count);
+}
+
 const TClassInfo& TLabel::StaticClass() {
     static const TClassInfo info =
         TClassBuilder<TLabel>("TLabel")
@@ -76,7 +92,9 @@ const TClassInfo& TCustomListControl::StaticClass() {
 }
 
 TCustomListControl::TCustomListControl(TComponent* AOwner)
-    : TWinControl(AOwner), FItems(std::make_unique<TControlStrings>([this] { ItemsChanged(); })) {
+    : TWinControl(AOwner),
+      FItems(std::make_unique<TControlStrings>(
+          nullptr, [this](int first, int delta) { ItemsMoved(first, delta); })) {
     SetParentColor(false);
     SetColor(clWindow);
     SetTabStop(true);
@@ -99,8 +117,10 @@ void TCustomListControl::UserSelect(int index) {
     UserSelected();
 }
 
-void TCustomListControl::ItemsChanged() {
-    if (!Loading() && FItemIndex >= FItems->Count()) SetItemIndex(-1);
+void TCustomListControl::ItemsMoved(int first, int delta) {
+    if (Loading() || FItemIndex < first) return;
+    FItemIndex = delta < 0 && FItemIndex < first - delta ? -1 : FItemIndex + delta;
+    ItemIndexChanged();
 }
 
 void TCustomListControl::Loaded() {

@@ -11,13 +11,29 @@ VCL_ENUM(TScrollStyle, ssNone, ssHorizontal, ssVertical, ssBoth)
 VCL_ENUM(TComboBoxStyle, csDropDown, csSimple, csDropDownList, csOwnerDrawFixed,
          csOwnerDrawVariable)
 
-// A string list that tells its control of every change.
+// A string list that tells its control of every change and, when asked, of where items came
+// or went: moved(first, delta) after |delta| items were inserted (delta > 0) or deleted
+// (delta < 0) at index `first`.
 class TControlStrings : public TStringList {
     VCL_DECLARE_CLASS(TControlStrings, TStringList)
 public:
-    explicit TControlStrings(std::function<void()> changed) {
-        OnChange = [changed = std::move(changed)](TObject*) { changed(); };
+    using TMoved = std::function<void(int first, int delta)>;
+    explicit TControlStrings(std::function<void()> changed, TMoved moved = {})
+        : FMoved(std::move(moved)) {
+        if (changed) OnChange = [changed = std::move(changed)](TObject*) { changed(); };
     }
+
+protected:
+    void InsertItem(int index, const std::string& s) override;
+    void DeleteItem(int index) override;
+    void ClearItems() override;
+
+private:
+    void Moved(int first, int delta) const {
+        if (FMoved) FMoved(first, delta);
+    }
+
+    TMoved FMoved;
 };
 
 class TLabel : public TGraphicControl {
@@ -120,7 +136,8 @@ protected:
     virtual void UserSelected() = 0;
 
 private:
-    void ItemsChanged();
+    // The selection stays on its item as items come and go before it, and ends with it.
+    void ItemsMoved(int first, int delta);
 
     std::unique_ptr<TControlStrings> FItems;
     int FItemIndex = -1;

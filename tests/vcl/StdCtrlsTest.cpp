@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace vcl;
 
 namespace {
@@ -122,6 +124,30 @@ TEST_F(ControlsOnAForm, EditChangesOnEveryNewTextAndListBoxKeepsItsItemsSorted) 
     list->UserSelect(1);
     EXPECT_EQ(list->ItemIndex(), 1);
     EXPECT_EQ(Events.back(), "click");
+}
+
+TEST_F(ControlsOnAForm, ListSelectionStaysOnItsItemAndEndsWithIt) {
+    auto* list = Make<TListBox>();
+    list->SetSorted(true);
+    list->Items()->SetCommaText("b,d,f");
+    struct Case {
+        std::function<void(TStrings&)> change;
+        int selected;
+    };
+    const Case cases[] = {
+        {[](TStrings& items) { items.Add("a"); }, 2},   // inserted before it
+        {[](TStrings& items) { items.Add("e"); }, 1},   // inserted after it
+        {[](TStrings& items) { items.Delete(0); }, 0},  // deleted before it
+        {[](TStrings& items) { items.Delete(2); }, 1},  // deleted after it
+        {[](TStrings& items) { items.Delete(1); }, -1}, // its own item deleted
+        {[](TStrings& items) { items.Clear(); }, -1},
+    };
+    for (const Case& c : cases) {
+        list->Items()->SetCommaText("b,d,f");
+        list->UserSelect(1);
+        c.change(*list->Items());
+        EXPECT_EQ(list->ItemIndex(), c.selected) << list->Items()->CommaText();
+    }
 }
 
 TEST_F(ControlsOnAForm, PageControlShowsOnlyTheActiveSheetInItsDisplayArea) {
