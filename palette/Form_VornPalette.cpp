@@ -55,8 +55,7 @@ const vcl::TClassInfo& TVornPalette::StaticClass() {
 }
 
 namespace {
-// The View-menu item stays accounted for until the constructor has handed it to the menu;
-// the IDE notifier is given back only when the IDE handed out its index.
+// Where the failed assertions of construction point.
 constexpr const char* UnitName = "Form_VornPalette";
 constexpr int NoMainMenuLine = 890;
 constexpr int NoViewMenuLine = 893;
@@ -102,9 +101,11 @@ TVornPalette::TVornPalette(vcl::TComponent* AOwner) : TVorn_BaseDockForm(AOwner)
         Vorn_MenuItem->OnClick = [this](vcl::TObject* sender) { MenuItemClick(sender); };
         Vorn_MenuItem->SetCaption("Vorn Palette");
         Vorn_MenuItem->SetEnabled(true);
-        // Without the object tree view item the palette still belongs in the View menu: last.
-        if (objTreeItem && objTreeItem->Parent())
-            objTreeItem->Parent()->Insert(objTreeItem->MenuIndex(), Vorn_MenuItem);
+        // The object tree view item's index, taken as an index of the View menu, of which it is a
+        // direct child in the IDE's menus; without that item the palette still belongs in the
+        // View menu: last.
+        if (objTreeItem)
+            viewMenu->Insert(objTreeItem->MenuIndex(), Vorn_MenuItem);
         else
             viewMenu->Add(Vorn_MenuItem);
         AddLogItem("Register FNotifier");
