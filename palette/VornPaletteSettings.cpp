@@ -1,5 +1,6 @@
 // The settings object with the window's three flags, the settings file path, and the flags
 // applied to the window's layout.
+#include "Application.h"
 #include "IniFiles.h"
 #include "Published.h"
 #include "host/Vorn_IdeHost.h"
@@ -20,7 +21,15 @@ const vcl::TClassInfo& TAppSettings::StaticClass() {
 
 TAppSettings::TAppSettings() { LoadSettings(); }
 
-TAppSettings::~TAppSettings() { SaveSettings(); }
+TAppSettings::~TAppSettings() {
+    // A destructor cannot pass an error on: a file that cannot be written is reported as the
+    // application reports an error that escaped a handler, and the window is freed all the same.
+    try {
+        SaveSettings();
+    } catch (const vcl::Exception& error) {
+        vcl::Application->HandleException(error);
+    }
+}
 
 void TAppSettings::LoadSettings() {
     const std::string path = SettingsFilePath();
