@@ -54,6 +54,7 @@ void Ini(Session& session, const Args& args);
 void ExpectIni(Session& session, const Args& args);
 void EditIni(Session& session, const Args& args);
 void RemoveIni(Session& session, const Args& args);
+void IniFolder(Session& session, const Args& args);
 void Log(Session& session, const Args& args);
 void LogMark(Session& session, const Args& args);
 void ExpectLog(Session& session, const Args& args);

@@ -56,6 +56,10 @@ const std::vector<Command>& CommandTable() {
         {"edit-ini", 1, -1, "LINE ...", "write the settings file with these lines, by hand",
          EditIni},
         {"remove-ini", 0, 0, "", "delete the settings file", RemoveIni},
+        {"ini-folder", 0, 0, "",
+         "put a folder where the settings file goes, so that reading or writing it fails "
+         "(remove-ini takes it away)",
+         IniFolder},
         {"log", 0, 0, "", "print the lines of the palette window's log", Log},
         {"log-mark", 0, 0, "", "let expect-log look only at the log lines written from now on",
          LogMark},

@@ -1,9 +1,12 @@
 // The settings file ROOT/bin/vorn.ini: printed, compared, and edited by hand as a person does
-// with a text editor, whether the IDE runs or not.
+// with a text editor, whether the IDE runs or not; or a folder in its place, which no one can
+// read or write as a file.
 #include "CommandHandlers.h"
 #include "PathExpect.h"
 #include "ScriptError.h"
 #include "Session.h"
+
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <fstream>
@@ -43,5 +46,11 @@ void EditIni(Session& session, const Args& args) {
 }
 
 void RemoveIni(Session& session, const Args&) { std::remove(SettingsFile(session).c_str()); }
+
+void IniFolder(Session& session, const Args&) {
+    std::remove(SettingsFile(session).c_str());
+    if (mkdir(SettingsFile(session).c_str(), 0755) != 0)
+        throw ScriptError("cannot make the folder " + SettingsFile(session));
+}
 
 } // namespace vornide
