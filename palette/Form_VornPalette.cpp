@@ -116,6 +116,9 @@ TVornPalette::TVornPalette(vcl::TComponent* AOwner) : TVorn_BaseDockForm(AOwner)
         listenerAdded = true;
         AddLogItem("End Vorn Palette Create");
     } catch (...) {
+        // The window is taken apart from here on, as a freed one is: no event reaches its
+        // handlers while its parts go.
+        MarkDestroying();
         if (listenerAdded) host::RemoveDesignListener(this);
         if (notifierAdded) host::RemoveIdeNotifier(FNotifierIndex);
         vcl::FreeAndNil(Vorn_MenuItem);
