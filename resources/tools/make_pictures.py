@@ -200,7 +200,7 @@ def logo():
     p.fill(0, 54, 149, 67, NAVY)
     p.ring(26, 27, 14, 20, MAROON)
     p.ring(26, 27, 0, 8, OLIVE)
-    p.text(52, 12, "Quessel", NAVY, scale=3)
+    p.text(56, 20, "Quessel", NAVY, scale=2)
     return p
 
 
