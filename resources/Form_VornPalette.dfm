@@ -1,8 +1,8 @@
 inherited VornPalette: TVornPalette
   Left = 581
   Top = 64
-  Width = 239
-  Height = 643
+  ClientHeight = 616
+  ClientWidth = 231
   Caption = 'Vorn Palette'
   Position = poScreenCenter
   Visible = False
