@@ -61,6 +61,19 @@ vcl::TMainMenu* IdeMainMenu() {
     return RequiredService<toolsapi::INTAServices>("INTAServices")->GetMainMenu();
 }
 
+vcl::TMenuItem* ViewMenu(vcl::TMainMenu* mainMenu) {
+    vcl::TMenuItem* items = mainMenu->Items();
+    for (int i = 0; i < items->Count(); ++i)
+        if (items->Items(i)->Caption() == "View") return items->Items(i);
+    return nullptr;
+}
+
+vcl::TMenuItem* ObjectTreeViewItem(vcl::TMainMenu* mainMenu) {
+    vcl::TComponent* ideForm = mainMenu->Owner();
+    return dynamic_cast<vcl::TMenuItem*>(ideForm ? ideForm->FindComponent("ViewObjTreeViewItem")
+                                                 : nullptr);
+}
+
 int32_t AddIdeNotifier(toolsapi::IOTAIDENotifier* notifier) {
     return RequiredService<toolsapi::IOTAServices>("IOTAServices")->AddNotifier(notifier);
 }

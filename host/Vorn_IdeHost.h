@@ -40,6 +40,11 @@ bool HostTerminating();
 // The IDE's main menu (INTAServices); nothing when the IDE gives none. Raises
 // vcl::EIntfCastError when the IDE does not offer the service.
 vcl::TMainMenu* IdeMainMenu();
+// The main menu's top-level item captioned "View"; nothing when there is none.
+vcl::TMenuItem* ViewMenu(vcl::TMainMenu* mainMenu);
+// The IDE's own View-menu item for the object tree view, "ViewObjTreeViewItem", among the
+// components of the menu's owner (the main form); nothing when there is none.
+vcl::TMenuItem* ObjectTreeViewItem(vcl::TMainMenu* mainMenu);
 // Registers an IDE notifier (IOTAServices) and returns its index; raises like IdeMainMenu.
 int32_t AddIdeNotifier(toolsapi::IOTAIDENotifier* notifier);
 void RemoveIdeNotifier(int32_t index);

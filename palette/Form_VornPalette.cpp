@@ -59,13 +59,6 @@ namespace {
 constexpr const char* UnitName = "Form_VornPalette";
 constexpr int NoMainMenuLine = 890;
 constexpr int NoViewMenuLine = 893;
-
-vcl::TMenuItem* FindTopLevelItem(vcl::TMainMenu* menu, const std::string& caption) {
-    vcl::TMenuItem* items = menu->Items();
-    for (int i = 0; i < items->Count(); ++i)
-        if (items->Items(i)->Caption() == caption) return items->Items(i);
-    return nullptr;
-}
 } // namespace
 
 const std::string& TVornPalette::CreditText() {
@@ -91,11 +84,9 @@ TVornPalette::TVornPalette(vcl::TComponent* AOwner) : TVorn_BaseDockForm(AOwner)
         AddLogItem("Delphi Menu Change");
         vcl::TMainMenu* mainMenu = host::IdeMainMenu();
         vcl::Assert(mainMenu != nullptr, UnitName, NoMainMenuLine);
-        vcl::TMenuItem* viewMenu = FindTopLevelItem(mainMenu, "View");
+        vcl::TMenuItem* viewMenu = host::ViewMenu(mainMenu);
         vcl::Assert(viewMenu != nullptr, UnitName, NoViewMenuLine);
-        vcl::TComponent* ideForm = mainMenu->Owner();
-        auto* objTreeItem = dynamic_cast<vcl::TMenuItem*>(
-            ideForm ? ideForm->FindComponent("ViewObjTreeViewItem") : nullptr);
+        vcl::TMenuItem* objTreeItem = host::ObjectTreeViewItem(mainMenu);
         AddLogItem("Menu Item Create");
         Vorn_MenuItem = new vcl::TMenuItem(this);
         Vorn_MenuItem->OnClick = [this](vcl::TObject* sender) { MenuItemClick(sender); };
