@@ -5,14 +5,10 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
-#include <strings.h>
 
 namespace vcl {
 
 namespace {
-bool SameName(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
-}
 bool IsIdent(const std::string& s) {
     if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
     return std::all_of(s.begin(), s.end(), [](char c) {
@@ -86,7 +82,7 @@ TComponent* TComponent::Components(int index) const {
 TComponent* TComponent::FindComponent(const std::string& name) const {
     if (name.empty()) return nullptr;
     for (TComponent* c : FComponents)
-        if (c && SameName(c->FName, name)) return c;
+        if (c && SameText(c->FName, name)) return c;
     return nullptr;
 }
 
@@ -168,7 +164,7 @@ void UnRegisterClass(TClass cls) { std::erase(Registry(), cls); }
 
 TClass GetClass(const std::string& name) {
     for (TClass c : Registry())
-        if (SameName(c->ClassName(), name)) return c;
+        if (SameText(c->ClassName(), name)) return c;
     return nullptr;
 }
 

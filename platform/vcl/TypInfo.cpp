@@ -1,25 +1,13 @@
 #include "TypInfo.h"
 
 #include "Classes.h"
-
-#include <strings.h>
+#include "SysUtils.h"
 
 namespace vcl {
 
-namespace {
-bool SameName(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
-}
-std::string Trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return "";
-    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
-}
-} // namespace
-
 int TEnumInfo::ValueOf(const std::string& ident) const {
     for (size_t i = 0; i < Names.size(); ++i)
-        if (SameName(Names[i], ident)) return static_cast<int>(i);
+        if (SameText(Names[i], ident)) return static_cast<int>(i);
     return -1;
 }
 
@@ -35,7 +23,7 @@ TEnumInfo TEnumInfo::FromList(std::string typeName, const char* list) {
     while (start <= text.size()) {
         const size_t comma = text.find(',', start);
         const size_t end = comma == std::string::npos ? text.size() : comma;
-        info.Names.push_back(Trimmed(text.substr(start, end - start)));
+        info.Names.push_back(Trim(text.substr(start, end - start)));
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
@@ -61,21 +49,21 @@ TComponent* TClassInfo::Create(TComponent* owner) const {
 const TPropInfo* TClassInfo::FindProp(const std::string& name) const {
     for (TClass c = this; c; c = c->FParent)
         for (const TPropInfo& p : c->FProps)
-            if (SameName(p.Name, name)) return &p;
+            if (SameText(p.Name, name)) return &p;
     return nullptr;
 }
 
 const TMethodInfo* TClassInfo::FindMethod(const std::string& name) const {
     for (TClass c = this; c; c = c->FParent)
         for (const TMethodInfo& m : c->FMethods)
-            if (SameName(m.Name, name)) return &m;
+            if (SameText(m.Name, name)) return &m;
     return nullptr;
 }
 
 const TFieldInfo* TClassInfo::FindField(const std::string& name) const {
     for (TClass c = this; c; c = c->FParent)
         for (const TFieldInfo& f : c->FFields)
-            if (SameName(f.Name, name)) return &f;
+            if (SameText(f.Name, name)) return &f;
     return nullptr;
 }
 
