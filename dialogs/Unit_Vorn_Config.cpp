@@ -72,7 +72,7 @@ void TForm_VornConfig::FormShow(vcl::TObject*) {
 
 void TForm_VornConfig::ReadTabs() {
     ValueListEditor_Groups->Strings()->Clear();
-    vcl::TTabControl* tabs = host::MainForm() ? host::PageTabs() : nullptr;
+    vcl::TTabControl* tabs = host::PageTabs();
     if (!tabs) return;
     const vcl::TStrings* captions = tabs->Tabs();
     for (int i = 0; i < captions->Count(); ++i) {
@@ -84,13 +84,13 @@ void TForm_VornConfig::ReadTabs() {
 }
 
 void TForm_VornConfig::SyncPaletteButton() {
-    vcl::TControl* bar = host::MainForm() ? host::PaletteBar() : nullptr;
+    vcl::TControl* bar = host::PaletteBar();
     if (!bar) return;
     CheckBox_HideDPalette->SetChecked(!bar->Visible());
 }
 
 void TForm_VornConfig::CheckBox_HideDPaletteClick(vcl::TObject*) {
-    vcl::TControl* bar = host::MainForm() ? host::PaletteBar() : nullptr;
+    vcl::TControl* bar = host::PaletteBar();
     if (!bar) return;
     bar->SetVisible(!CheckBox_HideDPalette->Checked());
 }

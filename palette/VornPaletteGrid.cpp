@@ -46,7 +46,7 @@ void TVornPalette::BuildButtons() {
 void TVornPalette::BuildButtonsOnce() {
     AddLogItem("Begin Button Build");
     FButtonArray->Clear();
-    vcl::TComponent* palette = host::MainForm() ? host::Palette() : nullptr;
+    vcl::TComponent* palette = host::Palette();
     if (!palette) return;
     const int32_t toolCount = host::PaletteToolCount(palette);
     Panel_Buttons->Hide();

@@ -38,7 +38,7 @@ private:
 void TVornPalette::ReadTabs() {
     AddLogItem("Begin Read Tabs");
     ComboBox_Tabs->Items()->Clear();
-    vcl::TTabControl* tabs = host::MainForm() ? host::PageTabs() : nullptr;
+    vcl::TTabControl* tabs = host::PageTabs();
     if (!tabs) return;
     ComboBox_Tabs->Items()->Assign(tabs->Tabs());
     ComboBox_Tabs->SetItemIndex(tabs->TabIndex());
@@ -88,7 +88,7 @@ void TVornPalette::ClearPopMenu() {
 }
 
 void TVornPalette::SetTab(int32_t index) {
-    vcl::TTabControl* tabs = host::MainForm() ? host::PageTabs() : nullptr;
+    vcl::TTabControl* tabs = host::PageTabs();
     if (!tabs) return;
     tabs->SetTabIndex(index);
     const vcl::TStrings* captions = tabs->Tabs();

@@ -5,7 +5,7 @@
 namespace vorn {
 
 void TVornPalette::SetTool(int32_t index) {
-    vcl::TComponent* palette = host::MainForm() ? host::Palette() : nullptr;
+    vcl::TComponent* palette = host::Palette();
     if (!palette) return;
     if (index == -1) {
         if (!host::ClickPaletteSelector(palette)) return;
