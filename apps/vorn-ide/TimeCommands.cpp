@@ -2,6 +2,7 @@
 // comes in a burst.
 #include "Arguments.h"
 #include "CommandHandlers.h"
+#include "ScriptError.h"
 #include "Session.h"
 
 #include "Application.h"
@@ -20,10 +21,20 @@ void Queue(Session& session, const Args& args) {
 }
 
 void Repeat(Session& session, const Args& args) {
-    const int count = IntArgument(args[0], "the count");
-    const ScriptLine line{session.CurrentLine(), Args(args.begin() + 1, args.end())};
+    // Nested repeats multiply their counts, so the innermost command's words are copied once
+    // and run in one loop, however deep the nesting.
+    int64_t total = 1;
+    size_t at = 0; // args[at] is a count, the words after it its command
+    for (;; at += 2) {
+        total *= IntArgument(args[at], "the count");
+        if (total > INT32_MAX)
+            throw ScriptError("nested repeats run more than " + std::to_string(INT32_MAX) +
+                              " times");
+        if (args.size() - at < 4 || args[at + 1] != "repeat") break;
+    }
+    const ScriptLine line{session.CurrentLine(), Args(args.begin() + at + 1, args.end())};
     FindCommand(line.words);
-    for (int i = 0; i < count; ++i)
+    for (int64_t i = 0; i < total; ++i)
         RunCommand(session, line);
 }
 
