@@ -178,9 +178,12 @@ private:
     }
 
     // `object|inherited Name: TClass` properties children `end`
-    TFormObject Object() {
+    TFormObject Object(int level = 1) {
         TFormObject obj;
         obj.Line = FToken.Line;
+        if (level > MaxFormNesting)
+            FLexer.Fail(FToken.Line,
+                        "Objects nested deeper than " + std::to_string(MaxFormNesting) + " levels");
         if (IsWord(FToken, "inherited"))
             obj.Inherited = true;
         else if (!IsWord(FToken, "object"))
@@ -191,7 +194,7 @@ private:
         obj.ClassName = Ident("a class name");
         while (!IsWord(FToken, "end")) {
             if (IsWord(FToken, "object") || IsWord(FToken, "inherited")) {
-                obj.Children.push_back(Object());
+                obj.Children.push_back(Object(level + 1));
             } else if (FToken.Kind == TTokenKind::Ident) {
                 if (!obj.Children.empty())
                     FLexer.Fail(FToken.Line, "Property " + FToken.Text + " after a child object");

@@ -43,6 +43,9 @@ struct TFormObject {
     std::vector<TFormObject> Children;     // in file order, after the properties
 };
 
+// Blocks nested deeper than this (the root is level 1) are a read error, not a deep recursion.
+inline constexpr int MaxFormNesting = 32;
+
 // The root block of a description; EReadError "NAME(LINE): ..." on bad syntax.
 TFormObject ParseFormText(std::string_view text, const std::string& descriptionName);
 

@@ -20,6 +20,15 @@ template <class Step> void NamingSource(const std::string& what, Step step) {
 }
 } // namespace
 
+void CheckPictureSize(const char* format, uint64_t width, uint64_t height) {
+    if (width <= MaxPictureSide && height <= MaxPictureSide && width * height <= MaxPicturePixels)
+        return;
+    throw EInvalidGraphic(std::string(format) + ": the picture declares " + std::to_string(width) +
+                          " x " + std::to_string(height) + " pixels, more than the limit of " +
+                          std::to_string(MaxPictureSide) + " a side and " +
+                          std::to_string(MaxPicturePixels) + " in all");
+}
+
 const TClassInfo& TGraphic::StaticClass() {
     static const TClassInfo info = TClassBuilder<TGraphic>("TGraphic").Build();
     return info;

@@ -167,6 +167,14 @@ private:
 VCL_ENUM(TPixelFormat, pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit,
          pfCustom)
 
+// The largest picture a file may declare (each side, and in all), so that a few bytes that
+// declare a huge picture cannot make a decoder allocate without bound.
+inline constexpr uint32_t MaxPictureSide = 16384;
+inline constexpr uint64_t MaxPicturePixels = uint64_t{4096} * 4096;
+// EInvalidGraphic "FORMAT: ..." for a declared size beyond those limits; decoders call it
+// before they allocate anything for the pixels.
+void CheckPictureSize(const char* format, uint64_t width, uint64_t height);
+
 // Rows of 0x00BBGGRR pixels, top row first: what bitmaps hold and decoders produce.
 struct TPixelBuffer {
     int Width = 0;

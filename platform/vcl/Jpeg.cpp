@@ -10,6 +10,10 @@ namespace vcl {
 
 namespace {
 
+// The most that libjpeg may take for a picture's buffers, more than the largest picture allowed
+// needs.
+constexpr long MaxJpegMemory = 256L << 20;
+
 // libjpeg reports fatal errors through error_exit, which must not return: it jumps back to
 // the decoder, whose frame holds no C++ objects with destructors to skip.
 struct TJpegErrors {
@@ -24,7 +28,8 @@ void ExitDecoder(j_common_ptr info) {
     std::longjmp(errors->Exit, 1);
 }
 
-// Decodes into `rgb` (3 bytes a pixel); false with the reason in `errors.Message`.
+// Decodes into `rgb` (3 bytes a pixel); false with the reason in `errors.Message`, and
+// EInvalidGraphic for a picture larger than the limits.
 bool DecodeRgb(std::string_view bytes, std::vector<unsigned char>& rgb, int& width, int& height,
                TJpegErrors& errors) {
     jpeg_decompress_struct info{};
@@ -38,7 +43,15 @@ bool DecodeRgb(std::string_view bytes, std::vector<unsigned char>& rgb, int& wid
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
                  static_cast<unsigned long>(bytes.size()));
+    // libjpeg's own buffers (a progressive picture's coefficients) stay within a bound too.
+    info.mem->max_memory_to_use = MaxJpegMemory;
     jpeg_read_header(&info, TRUE);
+    try {
+        CheckPictureSize("JPEG", info.image_width, info.image_height);
+    } catch (...) {
+        jpeg_destroy_decompress(&info);
+        throw;
+    }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     width = static_cast<int>(info.output_width);

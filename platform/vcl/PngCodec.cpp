@@ -45,6 +45,7 @@ unsigned PaletteSize(TPixelFormat format) {
 TPixelFormat DecodePng(std::string_view bytes, TPixelBuffer& pixels) {
     TPngImage image;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) image.Fail();
+    CheckPictureSize("PNG", image.width, image.height);
     const TPixelFormat format = FormatOf(image);
     image.format = PNG_FORMAT_RGBA;
     std::vector<png_byte> rgba(PNG_IMAGE_SIZE(image));

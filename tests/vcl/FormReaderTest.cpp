@@ -1,4 +1,5 @@
 #include "FormReader.h"
+#include "FormParser.h"
 #include "Forms.h"
 #include "Graphics.h"
 #include "Published.h"
@@ -407,6 +408,31 @@ TEST_F(FormReader, UnknownClassIsClassNotFoundWithTheLine) {
         FAIL() << "no error";
     } catch (const EClassNotFound& e) {
         EXPECT_EQ(e.Message(), "bad.dfm(3): Class TPanle not found");
+    }
+}
+
+// `levels` blocks nested one in another, one line each, closed on the last line.
+std::string NestedBlocks(int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i)
+        text += "object B" + std::to_string(i) + ": TLeaf\n";
+    for (int i = 0; i < levels; ++i)
+        text += "end ";
+    return text;
+}
+
+TEST(FormParser, NestingUpToTheLimitReadsDeeperIsAReadErrorAtTheFirstBlockTooDeep) {
+    EXPECT_NO_THROW(ParseFormText(NestedBlocks(MaxFormNesting), "deep.dfm"));
+    const std::string tooDeep = "deep.dfm(" + std::to_string(MaxFormNesting + 1) +
+                                "): Objects nested deeper than " + std::to_string(MaxFormNesting) +
+                                " levels";
+    for (int levels : {MaxFormNesting + 1, 10000}) {
+        try {
+            ParseFormText(NestedBlocks(levels), "deep.dfm");
+            ADD_FAILURE() << "no error at " << levels << " levels";
+        } catch (const EReadError& e) {
+            EXPECT_EQ(e.Message(), tooDeep);
+        }
     }
 }
 

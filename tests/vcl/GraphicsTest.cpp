@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 #include <unistd.h>
 
 #include <jpeglib.h>
@@ -282,6 +283,58 @@ TEST_F(GraphicsFiles, JpegDecodesAndPicturePicksClassByExtension) {
     EXPECT_THROW(picture.LoadFromFile(File("broken.jpg")), EInvalidGraphic);
     EXPECT_THROW(picture.LoadFromFile(File("logo.gif")), EInvalidGraphic);
     EXPECT_EQ(picture.Graphic(), bitmap); // a failed load keeps the picture
+}
+
+// The bytes of `picture` with its declared size replaced: big-endian 16 or 32 bits at the
+// offsets of the format's header.
+void Declare(std::string& picture, size_t at, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        picture[at + i] = static_cast<char>(value >> (8 * (bytes - 1 - i)));
+}
+
+// The CRC that ends a PNG chunk, over its type and data.
+uint32_t ChunkCrc(std::string_view bytes) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char b : bytes) {
+        crc ^= b;
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+TEST(Pictures, ADeclaredSizeBeyondTheLimitIsAGraphicsErrorBeforeAnyPixelIsRead) {
+    const struct {
+        uint32_t width, height;
+    } sizes[] = {{65000, 65000}, {MaxPictureSide + 1, 1}, {4097, 4096}};
+    std::string png = Filled(1, 1, clRed)->SaveToBytes();
+    std::string jpeg = MakeJpeg(8, 8);
+    const size_t frame = jpeg.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    for (const auto& size : sizes) {
+        const std::string declared =
+            std::to_string(size.width) + " x " + std::to_string(size.height) + " pixels";
+        SCOPED_TRACE(declared);
+        Declare(png, 16, size.width, 4); // IHDR: width, height, then its CRC
+        Declare(png, 20, size.height, 4);
+        Declare(png, 29, ChunkCrc(std::string_view(png).substr(12, 17)), 4);
+        Declare(jpeg, frame + 5, size.height, 2); // SOF0: length, precision, height, width
+        Declare(jpeg, frame + 7, size.width, 2);
+        TBitmap bitmap;
+        TJPEGImage image;
+        for (auto [graphic, bytes, format] :
+             {std::tuple<TGraphic*, std::string*, std::string>{&bitmap, &png, "PNG"},
+              {&image, &jpeg, "JPEG"}}) {
+            try {
+                graphic->LoadFromBytes(*bytes);
+                ADD_FAILURE() << format << " read";
+            } catch (const EInvalidGraphic& e) {
+                EXPECT_EQ(e.Message().rfind(format + ": the picture declares " + declared, 0), 0u)
+                    << e.Message();
+            }
+            EXPECT_TRUE(graphic->Empty());
+        }
+    }
 }
 
 TEST(Picture, HoldsCopiesAndForwardsChangesOfItsGraphic) {
