@@ -4,8 +4,19 @@ namespace vornide {
 
 const std::string& DemoScript() {
     static const std::string script = R"(# The demonstration, run as any script is.
-echo "The IDE has started and loaded the package Vorn_Delphi7."
+echo "The IDE has started with the palette of a default installation and loaded the package"
+echo "Vorn_Delphi7. Its palette has these pages:"
+show ide.pages
 show package.loaded
+echo ""
+echo "Thirty-two pages are many to look through. The palette window files them under groups of"
+echo "the user's own, kept in the settings file vorn.ini beside the IDE's executable: section"
+echo "GROUP names a group for each page, and Groups in section HEADER lists the groups the"
+echo "configuration dialog offers. The demonstration writes such a file first:"
+edit-ini [HEADER] Groups=Everyday,Data,Web,Network,Legacy [GROUP] Standard=Everyday Additional=Everyday Win32=Everyday System=Everyday Dialogs=Everyday "Data Access=Data" "Data Controls=Data" dbExpress=Data DataSnap=Data BDE=Data ADO=Data InterBase=Data "Decision Cube=Data" Rave=Data WebServices=Web InternetExpress=Web Internet=Web WebSnap=Web "IW Standard=Web" "IW Data=Web" "IW Client Side=Web" "IW Control=Web" "Indy Clients=Network" "Indy Servers=Network" "Indy Intercepts=Network" "Indy I/O Handlers=Network" "Indy Misc=Network" "Win 3.1=Legacy" Samples=Legacy ActiveX=Legacy COM+=Legacy Servers=Legacy
+ini
+wait 2000
+echo ""
 echo "The package added its item to the IDE's View menu, just above the object tree view:"
 show ide.viewMenu
 wait 2000
@@ -70,27 +81,42 @@ show ide.selectedTool
 wait 3000
 
 echo ""
-echo "The configuration dialog folds the pages into groups. A group named Everyday is made,"
-echo "and the pages Standard and Additional are put into it."
+echo "The Tree button opens the page menu: the thirty-two pages folded into five groups, each"
+echo "group in the place of its first page, with its pages in the IDE's order."
+show window.pageMenu.0.caption
+show window.pageMenu.1.caption
+show window.pageMenu.2.caption
+show window.pageMenu.3.caption
+show window.pageMenu.4.caption
+echo "Choosing Data > dbExpress in the page menu shows that page:"
+menu Data dbExpress
+wait 1000
+show window.pageList.itemIndex
+show window.buttons.0.hint
+wait 3000
+
+echo ""
+echo "The configuration dialog changes the groups. A group named Favourites is made, and the"
+echo "pages Standard and Internet are put into it."
 click SpeedButton_Config
 tab TabSheet_Grouping
-type Edit_NewGroup Everyday
+type Edit_NewGroup Favourites
 click SpeedButton_AddNew
 show dialog.groups
-pick Standard Everyday
-pick Additional Everyday
+pick Standard Favourites
+pick Internet Favourites
 show dialog.rows.0
-show dialog.rows.1
+show dialog.rows.13
 wait 2000
 echo "OK closes the dialog and saves the groups in vorn.ini."
 click SpeedButton_OK
 wait 1000
-echo "The page menu now holds the group with its pages:"
+echo "The page menu now holds Favourites, in the place of its first page, with its pages:"
 show window.pageMenu.0.caption
 show window.pageMenu.0.items.0.caption
 show window.pageMenu.0.items.1.caption
-echo "Choosing Everyday > Additional in the page menu shows that page."
-menu Everyday Additional
+echo "Choosing Favourites > Internet in the page menu shows that page."
+menu Favourites Internet
 wait 1000
 show window.pageList.itemIndex
 wait 3000

@@ -1,6 +1,7 @@
 #include "Options.h"
 
 #include "ide/Faults.h"
+#include "ide/ShippedPalettes.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -43,9 +44,17 @@ Options ParseOptions(const std::vector<std::string>& args) {
         };
         if (arg == "--root")
             options.root = value();
-        else if (arg == "--palette")
-            options.palette = value();
-        else if (arg == "--desktop")
+        else if (arg == "--palette") {
+            // A shipped palette's name wins over a file of that name in the working folder;
+            // such a file is still reached as ./NAME.
+            const std::string& palette = value();
+            if (palette == "list")
+                options.listPalettes = true;
+            else if (ide::FindShippedPalette(palette))
+                options.paletteName = palette;
+            else
+                options.palette = palette;
+        } else if (arg == "--desktop")
             options.desktop = value();
         else if (arg == "--package")
             options.package = value();
@@ -89,7 +98,9 @@ const std::string& UsageText() {
         "or - for standard input), an interactive prompt on a terminal, or the demonstration.\n"
         "\n"
         "  --root DIR          the IDE's installation folder (settings: DIR/bin/vorn.ini)\n"
-        "  --palette FILE      the IDE palette's pages and tools instead of the built-in ones\n"
+        "  --palette FILE|NAME the IDE palette's pages and tools: a palette description file,\n"
+        "                      or a palette shipped with the program (default, small, large;\n"
+        "                      --palette list describes them)\n"
         "  --desktop FILE      the IDE desktop file, restored at start and saved at quit\n"
         "  --no-package        start without the package (the command load loads it)\n"
         "  --package FILE      load this module instead of the one beside the program\n"

@@ -13,7 +13,10 @@ enum class ViewerMode { Off, Auto };
 struct Options {
     std::optional<std::string> script; // "-" for standard input
     std::string root;
+    // A palette description file, or else the name of a shipped palette.
     std::optional<std::string> palette;
+    std::string paletteName = "default";
+    bool listPalettes = false;
     std::optional<std::string> desktop;
     bool noPackage = false;
     std::string package;

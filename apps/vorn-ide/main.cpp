@@ -10,6 +10,7 @@
 #include "Application.h"
 
 #include "ide/Ide.h"
+#include "ide/ShippedPalettes.h"
 
 #include <fstream>
 #include <iostream>
@@ -18,6 +19,18 @@
 #include <unistd.h>
 
 namespace {
+
+// `--palette list`: each shipped palette with its size and what it is for.
+void ListShippedPalettes(std::ostream& out) {
+    for (const ide::TShippedPalette& palette : ide::ShippedPalettes()) {
+        const auto& pages = palette.Pages();
+        size_t tools = 0;
+        for (const auto& page : pages)
+            tools += page.Tools.size();
+        out << palette.Name << ": " << pages.size() << " pages, " << tools << " tools; "
+            << palette.Description << "\n";
+    }
+}
 
 using namespace vornide;
 
@@ -88,6 +101,7 @@ int Run(const Options& options) {
     ide::TIdeOptions ideOptions;
     ideOptions.Root = options.root;
     ideOptions.PaletteFile = options.palette.value_or("");
+    ideOptions.PaletteName = options.paletteName;
     ideOptions.DesktopFile = options.desktop.value_or("");
     ideOptions.Faults = {options.faults.begin(), options.faults.end()};
     ide.Start(ideOptions);
@@ -109,6 +123,10 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::cout << UsageText();
+        return 0;
+    }
+    if (options.listPalettes) {
+        ListShippedPalettes(std::cout);
         return 0;
     }
     if (options.version) {

@@ -4,11 +4,13 @@
 #include "ide/IdeMainForm.h"
 #include "ide/IdeServices.h"
 #include "ide/PaletteItems.h"
+#include "ide/ShippedPalettes.h"
 #include "ide/ToolClasses.h"
 
 #include "DesignHost.h"
 #include "DeskUtil.h"
 #include "DockForm.h"
+#include "SysUtils.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -34,7 +36,10 @@ private:
 };
 
 std::vector<TPalettePage> LoadPages(const TIdeOptions& options) {
-    return options.PaletteFile.empty() ? BuiltInPalette() : ReadPaletteFile(options.PaletteFile);
+    if (!options.PaletteFile.empty()) return ReadPaletteFile(options.PaletteFile);
+    const TShippedPalette* shipped = FindShippedPalette(options.PaletteName);
+    if (!shipped) throw vcl::EReadError("No shipped palette " + options.PaletteName);
+    return shipped->Pages();
 }
 
 } // namespace

@@ -36,8 +36,10 @@ class TIdeSession;
 struct TIdeOptions {
     // The installation folder: the executable is ROOT/bin/delphi32.exe; ROOT/bin is created.
     std::string Root;
-    // A palette description file; empty: the built-in palette.
+    // A palette description file; empty: the shipped palette PaletteName.
     std::string PaletteFile;
+    // A palette shipped with the IDE (ShippedPalettes.h); an unknown name fails Start.
+    std::string PaletteName = "default";
     // The desktop file, restored at Start and saved at Quit; empty: no desktop file.
     std::string DesktopFile;
     // Parts of the IDE to take away (FaultNames()); an unknown name fails Start.

@@ -1,4 +1,5 @@
-// The palette's pages and tools: from a palette description file or the built-in palette.
+// The palette's pages and tools: from a palette description file or a palette shipped with
+// the IDE (ShippedPalettes.h).
 //
 //   # a comment
 //   [Standard]
@@ -34,7 +35,5 @@ struct TPalettePage {
 // without a caption or a file that cannot be read.
 std::vector<TPalettePage> ReadPaletteFile(const std::string& fileName);
 std::vector<TPalettePage> ParsePalette(const std::string& text, const std::string& source);
-// The pages of a default installation, Standard first with the frame tool.
-const std::vector<TPalettePage>& BuiltInPalette();
 
 } // namespace ide

@@ -81,12 +81,13 @@ std::string ToolInitials(std::string_view className) {
     if (rest.size() > 1 && rest[0] == 'T') rest.remove_prefix(1);
     std::string initials;
     for (char c : rest)
-        if ((std::isupper(static_cast<unsigned char>(c)) ||
-             std::isdigit(static_cast<unsigned char>(c))) &&
-            initials.size() < 3)
+        if (std::isupper(static_cast<unsigned char>(c)) ||
+            std::isdigit(static_cast<unsigned char>(c)))
             initials += c;
     if (initials.empty() && !rest.empty())
         initials += static_cast<char>(std::toupper(static_cast<unsigned char>(rest[0])));
+    // The first and the last two: tools that share a prefix (TIWDB..., TSQL...) still differ.
+    if (initials.size() > 3) initials.erase(1, initials.size() - 3);
     return initials;
 }
 

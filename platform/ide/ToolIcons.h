@@ -15,8 +15,8 @@ inline constexpr int ToolPictureSize = 28;
 inline constexpr int ToolIconSize = 24;
 inline constexpr int ToolIconOffset = 2;
 
-// The capital letters and digits after the leading T, at most three ("TMainMenu" -> "MM");
-// the first letter of a name without any.
+// The capital letters and digits after the leading T ("TMainMenu" -> "MM"); of more than three
+// the first and the last two ("TIWDBGrid" -> "IBG"); the first letter of a name without any.
 std::string ToolInitials(std::string_view className);
 
 // Draws the 28 x 28 picture of `className` with its top-left corner at (x, y), clipped to

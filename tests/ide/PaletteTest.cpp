@@ -3,7 +3,9 @@
 
 #include "ComCtrls.h"
 #include "Controls.h"
-#include "ide/PaletteFile.h"
+#include "ide/ShippedPalettes.h"
+
+#include <set>
 
 namespace {
 
@@ -91,12 +93,73 @@ TEST(PaletteFileTest, BadLinesNameTheFileAndLine) {
     }
 }
 
-TEST(PaletteFileTest, BuiltInPaletteStartsWithStandardAndTheFrameTool) {
-    const auto& pages = ide::BuiltInPalette();
-    ASSERT_GT(pages.size(), 5u);
-    EXPECT_EQ(pages[0].Caption, "Standard");
+TEST(ShippedPalettesTest, DefaultIsAFullInstallationInItsUsualPageOrder) {
+    const auto& pages = ide::DefaultPalette();
+    std::vector<std::string> captions;
+    std::set<std::string> tools;
+    size_t toolCount = 0;
+    for (const auto& page : pages) {
+        captions.push_back(page.Caption);
+        EXPECT_FALSE(page.Tools.empty()) << page.Caption;
+        for (const auto& tool : page.Tools)
+            tools.insert(tool.Name);
+        toolCount += page.Tools.size();
+    }
+    EXPECT_EQ(captions, (std::vector<std::string>{"Standard",
+                                                  "Additional",
+                                                  "Win32",
+                                                  "System",
+                                                  "Data Access",
+                                                  "Data Controls",
+                                                  "dbExpress",
+                                                  "DataSnap",
+                                                  "BDE",
+                                                  "ADO",
+                                                  "InterBase",
+                                                  "WebServices",
+                                                  "InternetExpress",
+                                                  "Internet",
+                                                  "WebSnap",
+                                                  "Decision Cube",
+                                                  "Dialogs",
+                                                  "Win 3.1",
+                                                  "Samples",
+                                                  "ActiveX",
+                                                  "Rave",
+                                                  "Indy Clients",
+                                                  "Indy Servers",
+                                                  "Indy Intercepts",
+                                                  "Indy I/O Handlers",
+                                                  "Indy Misc",
+                                                  "COM+",
+                                                  "IW Standard",
+                                                  "IW Data",
+                                                  "IW Client Side",
+                                                  "IW Control",
+                                                  "Servers"}));
+    EXPECT_EQ(tools.size(), toolCount) << "a tool is on two pages";
     EXPECT_EQ(pages[0].Tools[0].Name, "Frames");
     EXPECT_EQ(pages[0].Tools[1].Name, "TMainMenu");
+}
+
+TEST(ShippedPalettesTest, FoundByNameTheDefaultFirst) {
+    const auto& palettes = ide::ShippedPalettes();
+    ASSERT_EQ(palettes.size(), 3u);
+    EXPECT_STREQ(palettes[0].Name, "default");
+    EXPECT_EQ(&ide::FindShippedPalette("default")->Pages(), &ide::DefaultPalette());
+    EXPECT_EQ(ide::FindShippedPalette("Default"), nullptr);
+    EXPECT_EQ(ide::FindShippedPalette("list"), nullptr);
+
+    const auto& small = ide::FindShippedPalette("small")->Pages();
+    ASSERT_EQ(small.size(), 2u);
+    EXPECT_EQ(small[0].Tools[0].Name, "Frames");
+
+    const auto& large = ide::FindShippedPalette("large")->Pages();
+    ASSERT_EQ(large.size(), 100u);
+    for (const auto& page : large)
+        EXPECT_EQ(page.Tools.size(), 50u) << page.Caption;
+    EXPECT_EQ(large[99].Caption, "Page 100");
+    EXPECT_EQ(large[99].Tools[49].Name, "TPage100Tool50");
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "ComponentDesigner.h"
 #include "CountedService.h"
 #include "Graphics.h"
-#include "ide/PaletteFile.h"
+#include "ide/ShippedPalettes.h"
 #include "ide/ToolIcons.h"
 
 #include <map>
@@ -61,22 +61,26 @@ TEST_F(PicturesTest, ItemsWithoutClassOrPaintOfferNoPicture) {
     EXPECT_TRUE(designer->Environment()->GetPaletteItem(vcl::GetClass("TPlain")));
 }
 
-TEST(ToolIconsTest, InitialsAreTheCapitalsAfterTheT) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"TMainMenu", "MM"},       {"TButton", "B"}, {"TDBLookupComboBox", "DBL"},
-        {"TDdeClientConv", "DCC"}, {"Tlower", "L"},  {"T", "T"}};
+TEST(ToolIconsTest, InitialsAreTheFirstAndLastTwoCapitalsAfterTheT) {
+    const std::pair<const char*, const char*> cases[] = {{"TMainMenu", "MM"},
+                                                         {"TButton", "B"},
+                                                         {"TDBLookupComboBox", "DCB"},
+                                                         {"TDdeClientConv", "DCC"},
+                                                         {"TIWDBGrid", "IBG"},
+                                                         {"Tlower", "L"},
+                                                         {"T", "T"}};
     for (const auto& [name, initials] : cases)
         EXPECT_EQ(ide::ToolInitials(name), initials) << name;
 }
 
-TEST(ToolIconsTest, PicturesAreDeterministicAndDistinctAcrossTheBuiltInPalette) {
+TEST(ToolIconsTest, PicturesAreDeterministicAndDistinctAcrossTheDefaultPalette) {
     auto hashOf = [](const std::string& name) {
         auto bitmap = Buffer(ide::ToolPictureSize);
         ide::PaintToolPicture(*bitmap->Canvas(), 0, 0, name);
         return bitmap->PixelHash();
     };
     std::map<std::string, std::string> toolOfHash;
-    for (const auto& page : ide::BuiltInPalette())
+    for (const auto& page : ide::DefaultPalette())
         for (const auto& tool : page.Tools) {
             const auto [known, added] = toolOfHash.emplace(hashOf(tool.Name), tool.Name);
             EXPECT_TRUE(added) << tool.Name << " looks like " << known->second;
