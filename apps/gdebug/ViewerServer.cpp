@@ -115,26 +115,19 @@ bool ViewerServer::Serve(Client& client) {
         got = ::recv(client.fd, chunk, sizeof(chunk), 0);
     } while (got < 0 && errno == EINTR);
     if (got <= 0) return false;
-    client.pending.append(chunk, static_cast<std::size_t>(got));
 
-    std::size_t at = 0;
-    bool open = true;
-    while (open && !quit_ && client.pending.size() - at >= dbugintf::kHeaderSize) {
-        const auto* header = reinterpret_cast<const unsigned char*>(client.pending.data() + at);
-        const std::uint32_t length = dbugintf::DecodeLength(header);
-        if (length == 0 || length > dbugintf::kMaxFrameLength) {
-            std::fprintf(stderr, "GDebug: dropped a client that sent a frame of length %u\n",
-                         static_cast<unsigned>(length));
-            return false;
-        }
-        if (client.pending.size() - at - dbugintf::kHeaderSize < length) break;
-        const auto type = static_cast<unsigned char>(client.pending[at + dbugintf::kHeaderSize]);
-        const std::string text = client.pending.substr(at + dbugintf::kHeaderSize + 1, length - 1);
-        at += dbugintf::kHeaderSize + length;
-        open = Handle(client, type, text);
+    std::vector<dbugintf::FrameReader::Frame> frames;
+    std::uint32_t badLength = 0;
+    const bool readable = client.reader.Append(
+        std::string_view(chunk, static_cast<std::size_t>(got)), frames, badLength);
+    for (const auto& frame : frames)
+        if (quit_ || !Handle(client, frame.type, frame.text)) return false;
+    if (!readable) {
+        std::fprintf(stderr, "GDebug: dropped a client that sent a frame of length %u\n",
+                     static_cast<unsigned>(badLength));
+        return false;
     }
-    client.pending.erase(0, at);
-    return open;
+    return true;
 }
 
 bool ViewerServer::Handle(Client& client, unsigned char type, const std::string& text) {

@@ -1,6 +1,8 @@
 #pragma once
 // The viewer's loop: accepts clients on a Unix socket and writes each message they send as
 // one line "<type name>\t<text>", in the order received.
+#include "ViewerProtocol.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -25,7 +27,7 @@ public:
 private:
     struct Client {
         int fd;
-        std::string pending;
+        dbugintf::FrameReader reader;
     };
 
     void Accept();

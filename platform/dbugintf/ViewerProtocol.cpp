@@ -38,6 +38,28 @@ std::uint32_t DecodeLength(const unsigned char* header) {
     return length;
 }
 
+bool FrameReader::Append(std::string_view bytes, std::vector<Frame>& frames,
+                         std::uint32_t& badLength) {
+    pending_.append(bytes);
+    std::size_t at = 0;
+    bool good = true;
+    while (pending_.size() - at >= kHeaderSize) {
+        const std::uint32_t length =
+            DecodeLength(reinterpret_cast<const unsigned char*>(pending_.data() + at));
+        if (length == 0 || length > kMaxFrameLength) {
+            badLength = length;
+            good = false;
+            break;
+        }
+        if (pending_.size() - at - kHeaderSize < length) break;
+        frames.push_back(Frame{static_cast<unsigned char>(pending_[at + kHeaderSize]),
+                               pending_.substr(at + kHeaderSize + 1, length - 1)});
+        at += kHeaderSize + length;
+    }
+    pending_.erase(0, at);
+    return good;
+}
+
 int ConnectUnix(const std::string& path) {
     sockaddr_un address;
     if (!FillAddress(path, address)) return -1;

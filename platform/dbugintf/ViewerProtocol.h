@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dbugintf {
 
@@ -18,6 +19,23 @@ inline constexpr std::uint32_t kMaxFrameLength = 16u << 20;
 
 std::string EncodeFrame(unsigned char type, std::string_view text);
 std::uint32_t DecodeLength(const unsigned char* header);
+
+// Cuts the bytes a client sends, as they arrive, into whole frames.
+class FrameReader {
+public:
+    struct Frame {
+        unsigned char type;
+        std::string text;
+    };
+
+    // Adds what arrived and appends every frame it completes to `frames`. False for a frame of
+    // length 0 or longer than kMaxFrameLength (its length goes to `badLength`): the stream
+    // cannot be followed past it, and the frames before it are still in `frames`.
+    bool Append(std::string_view bytes, std::vector<Frame>& frames, std::uint32_t& badLength);
+
+private:
+    std::string pending_;
+};
 
 // A connected stream socket to the path (close-on-exec), or -1.
 int ConnectUnix(const std::string& path);
