@@ -1,9 +1,7 @@
 #include "Options.h"
 
-#include "ide/Faults.h"
 #include "ide/ShippedPalettes.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -23,11 +21,6 @@ std::string DefaultPackage() {
     std::error_code error;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
     return (error ? std::filesystem::path(".") : self.parent_path()) / "Vorn_Delphi7.bpl";
-}
-
-bool IsFaultName(const std::string& name) {
-    const std::vector<std::string>& names = ide::FaultNames();
-    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 std::string Absolute(const std::string& path) { return std::filesystem::absolute(path).string(); }
@@ -70,8 +63,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
                 throw UsageError("--viewer takes off or auto, not " + mode);
         } else if (arg == "--fault") {
             const std::string& name = value();
-            if (!IsFaultName(name)) throw UsageError("unknown fault " + name);
-            options.faults.push_back(name);
+            const std::optional<ide::TFault> fault = ide::FindFault(name);
+            if (!fault) throw UsageError("unknown fault " + name);
+            options.faults.Include(*fault);
         } else if (arg == "--demo")
             options.demo = true;
         else if (arg == "--help")

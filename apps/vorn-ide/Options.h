@@ -1,6 +1,8 @@
 // The program's command line: the options of the invocation and the usage text.
 #pragma once
 
+#include "ide/Faults.h"
+
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -21,7 +23,7 @@ struct Options {
     bool noPackage = false;
     std::string package;
     ViewerMode viewer = ViewerMode::Auto;
-    std::vector<std::string> faults;
+    ide::TFaults faults;
     bool demo = false;
     bool help = false;
     bool version = false;

@@ -103,7 +103,7 @@ int Run(const Options& options) {
     ideOptions.PaletteFile = options.palette.value_or("");
     ideOptions.PaletteName = options.paletteName;
     ideOptions.DesktopFile = options.desktop.value_or("");
-    ideOptions.Faults = {options.faults.begin(), options.faults.end()};
+    ideOptions.Faults = options.faults;
     ide.Start(ideOptions);
     if (!options.noPackage) session.RunAtLine(0, [&] { ide.LoadPackage(options.package); });
 

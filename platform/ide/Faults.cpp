@@ -1,32 +1,16 @@
 #include "ide/Faults.h"
 
-#include "SysUtils.h"
-
 #include <algorithm>
 
 namespace ide {
 
-const std::vector<std::string>& FaultNames() {
-    static const std::vector<std::string> names = {"AppBuilder",
-                                                   "TabControl",
-                                                   "Palette",
-                                                   "PaletteBar",
-                                                   "MainMenu",
-                                                   "ViewMenu",
-                                                   "ViewObjTreeViewItem",
-                                                   "INTAServices",
-                                                   "IOTAServices",
-                                                   "IOTAPackageServices",
-                                                   "RegisterFieldAddress",
-                                                   "UnregisterFieldAddress",
-                                                   "ActiveDesigner"};
-    return names;
-}
+const std::vector<std::string>& FaultNames() { return EnumInfo(TFault{}).Names; }
 
-TFaults::TFaults(const std::set<std::string>& names) : FNames(names) {
-    for (const std::string& name : names)
-        if (std::ranges::find(FaultNames(), name) == FaultNames().end())
-            throw vcl::EConvertError("Unknown fault: " + name);
+std::optional<TFault> FindFault(const std::string& name) {
+    const std::vector<std::string>& names = FaultNames();
+    const auto found = std::ranges::find(names, name);
+    if (found == names.end()) return std::nullopt;
+    return static_cast<TFault>(found - names.begin());
 }
 
 } // namespace ide

@@ -2,24 +2,29 @@
 // without them.
 #pragma once
 
-#include <set>
+#include "TypInfo.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace ide {
 
-// Every fault name, in a fixed order.
+namespace fault {
+// Each identifier is the fault's name, as a run gives it.
+VCL_ENUM(TFault, AppBuilder, TabControl, Palette, PaletteBar, MainMenu, ViewMenu,
+         ViewObjTreeViewItem, INTAServices, IOTAServices, IOTAPackageServices, RegisterFieldAddress,
+         UnregisterFieldAddress, ActiveDesigner)
+} // namespace fault
+using fault::TFault;
+
+// The faults of a run, parsed once from their names (FindFault).
+using TFaults = vcl::TSet<TFault>;
+
+// Every fault name, in declaration order.
 const std::vector<std::string>& FaultNames();
 
-class TFaults {
-public:
-    TFaults() = default;
-    // EConvertError naming the first unknown name.
-    explicit TFaults(const std::set<std::string>& names);
-    bool Has(const std::string& name) const { return FNames.contains(name); }
-
-private:
-    std::set<std::string> FNames;
-};
+// The fault of that name, spelt exactly so; nothing for any other name.
+std::optional<TFault> FindFault(const std::string& name);
 
 } // namespace ide

@@ -109,7 +109,7 @@ private:
         toolsapi::TDesignHost host;
         host.RegisterDesignNotification = [this](auto* n) { Notifications.Register(n); };
         host.UnregisterDesignNotification = [this](auto* n) { Notifications.Unregister(n); };
-        if (!Faults.Has("ActiveDesigner"))
+        if (!Faults.Contains(fault::ActiveDesigner))
             host.ActiveDesigner = [this] {
                 return toolsapi::TServiceRef<toolsapi::IComponentDesigner>::AddRef(
                     &ComponentDesigner);
@@ -122,11 +122,11 @@ private:
         host.DockSite = [this]() -> vcl::TWinControl* { return Main.DockSite; };
         host.Desktop = [this]() -> vcl::TCustomIniFile* { return Desktop.File(); };
         toolsapi::SetDesignHost(std::move(host));
-        if (!Faults.Has("RegisterFieldAddress"))
+        if (!Faults.Contains(fault::RegisterFieldAddress))
             toolsapi::RegisterFieldAddress = [this](const std::string& name, void* address) {
                 Desktop.RegisterFieldAddress(name, address);
             };
-        if (!Faults.Has("UnregisterFieldAddress"))
+        if (!Faults.Contains(fault::UnregisterFieldAddress))
             toolsapi::UnregisterFieldAddress = [this](void* address) {
                 Desktop.UnregisterFieldAddress(address);
             };

@@ -15,7 +15,6 @@
 
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -42,8 +41,8 @@ struct TIdeOptions {
     std::string PaletteName = "default";
     // The desktop file, restored at Start and saved at Quit; empty: no desktop file.
     std::string DesktopFile;
-    // Parts of the IDE to take away (FaultNames()); an unknown name fails Start.
-    std::set<std::string> Faults;
+    // Parts of the IDE to take away.
+    TFaults Faults;
 };
 
 class TIde {

@@ -20,8 +20,8 @@ const TMenuEntry ViewItems[] = {
 };
 
 // Names a part unless a fault takes it away.
-void NamePart(vcl::TComponent* part, const char* name, const TFaults& faults) {
-    if (!faults.Has(name)) part->SetName(name);
+void NamePart(vcl::TComponent* part, const char* name, TFault fault, const TFaults& faults) {
+    if (!faults.Contains(fault)) part->SetName(name);
 }
 
 vcl::TMenuItem* AddMenuItem(vcl::TComponent* owner, vcl::TMenuItem* parent,
@@ -38,31 +38,34 @@ void BuildMainMenu(TIdeMainForm& ide, const TFaults& faults) {
     ide.Form->SetMenu(ide.MainMenu);
     for (const char* caption : TopMenus) {
         const bool view = std::string(caption) == "View";
-        vcl::TMenuItem* item = AddMenuItem(ide.Form, ide.MainMenu->Items(),
-                                           view && faults.Has("ViewMenu") ? "Views" : caption);
+        vcl::TMenuItem* item =
+            AddMenuItem(ide.Form, ide.MainMenu->Items(),
+                        view && faults.Contains(fault::ViewMenu) ? "Views" : caption);
         item->SetName(std::string(caption) + "Menu");
         if (view) ide.ViewMenu = item;
     }
     for (const TMenuEntry& entry : ViewItems) {
-        if (std::string(entry.Name) == "ViewObjTreeViewItem" && faults.Has(entry.Name)) continue;
+        if (std::string(entry.Name) == "ViewObjTreeViewItem" &&
+            faults.Contains(fault::ViewObjTreeViewItem))
+            continue;
         AddMenuItem(ide.Form, ide.ViewMenu, entry.Caption)->SetName(entry.Name);
     }
 }
 
 void BuildPaletteBar(TIdeMainForm& ide, const TFaults& faults, std::vector<TPalettePage> pages) {
     ide.PaletteBar = new vcl::TPanel(ide.Form);
-    NamePart(ide.PaletteBar, "PaletteBar", faults);
+    NamePart(ide.PaletteBar, "PaletteBar", fault::PaletteBar, faults);
     ide.PaletteBar->SetParent(ide.Form);
     ide.PaletteBar->SetAlign(vcl::alTop);
     ide.PaletteBar->SetHeight(52);
 
     ide.TabControl = new vcl::TTabControl(ide.Form);
-    NamePart(ide.TabControl, "TabControl", faults);
+    NamePart(ide.TabControl, "TabControl", fault::TabControl, faults);
     ide.TabControl->SetParent(ide.PaletteBar);
     ide.TabControl->SetAlign(vcl::alClient);
 
     ide.Palette = new TComponentPalette(ide.Form);
-    NamePart(ide.Palette, "Palette", faults);
+    NamePart(ide.Palette, "Palette", fault::Palette, faults);
     ide.Palette->SetParent(ide.TabControl);
     ide.Palette->SetAlign(vcl::alClient);
 
@@ -84,7 +87,7 @@ TIdeMainForm CreateIdeMainForm(const TFaults& faults, std::vector<TPalettePage> 
     TIdeMainForm ide;
     vcl::TOwned<vcl::TForm> form(new vcl::TForm(vcl::Application));
     ide.Form = form.get();
-    NamePart(ide.Form, "AppBuilder", faults);
+    NamePart(ide.Form, "AppBuilder", fault::AppBuilder, faults);
     ide.Form->SetCaption("Delphi 7");
     ide.Form->SetBounds(0, 0, 1024, 150);
     BuildMainMenu(ide, faults);

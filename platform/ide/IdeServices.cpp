@@ -15,9 +15,9 @@ TIdeServices::~TIdeServices() {
 
 vcl::HResult TIdeServices::QueryInterface(const vcl::TGUID& iid, void** obj) {
     const bool faulted =
-        (iid == toolsapi::INTAServices::IID && FFaults.Has("INTAServices")) ||
-        (iid == toolsapi::IOTAServices::IID && FFaults.Has("IOTAServices")) ||
-        (iid == toolsapi::IOTAPackageServices::IID && FFaults.Has("IOTAPackageServices"));
+        (iid == toolsapi::INTAServices::IID && FFaults.Contains(fault::INTAServices)) ||
+        (iid == toolsapi::IOTAServices::IID && FFaults.Contains(fault::IOTAServices)) ||
+        (iid == toolsapi::IOTAPackageServices::IID && FFaults.Contains(fault::IOTAPackageServices));
     if (faulted) {
         *obj = nullptr;
         return vcl::E_NOINTERFACE;
@@ -50,7 +50,7 @@ std::string TIdeServices::GetPackageName(int32_t index) {
 }
 
 vcl::TMainMenu* TIdeServices::GetMainMenu() {
-    return FFaults.Has("MainMenu") ? nullptr : FMainMenu;
+    return FFaults.Contains(fault::MainMenu) ? nullptr : FMainMenu;
 }
 
 void TIdeServices::Notify(const std::function<void(toolsapi::IOTAIDENotifier&)>& tell) {

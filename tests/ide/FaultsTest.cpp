@@ -73,7 +73,7 @@ TEST_F(FaultsTest, EachFaultTakesAwayItsPartOnly) {
         ide::TIde faulted;
         ide::TIdeOptions options;
         options.Root = Root;
-        options.Faults = {fault};
+        options.Faults = {*ide::FindFault(fault)};
         faulted.Start(options);
         EXPECT_FALSE(PartThere(fault)) << fault;
         for (const std::string& other : ide::FaultNames())
@@ -85,16 +85,17 @@ TEST_F(FaultsTest, EachFaultTakesAwayItsPartOnly) {
 }
 
 TEST_F(FaultsTest, AHiddenPaletteStillServesDrops) {
-    Start(SmallPalette, {"Palette"});
+    Start(SmallPalette, {ide::fault::Palette});
     Ide.OpenDesigner("TForm1");
     Ide.SelectPaletteTool("TButton");
     Ide.Drop();
     EXPECT_EQ(Ide.Designers()[0].Components, std::vector<std::string>{"Button1"});
 }
 
-TEST_F(FaultsTest, UnknownFaultNamesFailTheStart) {
-    EXPECT_THROW(Start(SmallPalette, {"Keyboard"}), vcl::EConvertError);
-    EXPECT_FALSE(Ide.Running());
+TEST(FaultNamesTest, OnlyTheExactNameFindsAFault) {
+    EXPECT_EQ(ide::FindFault("ViewObjTreeViewItem"), ide::fault::ViewObjTreeViewItem);
+    for (const char* name : {"Keyboard", "palette", "Palette ", ""})
+        EXPECT_FALSE(ide::FindFault(name)) << name;
 }
 
 } // namespace

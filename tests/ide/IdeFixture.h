@@ -30,12 +30,12 @@ protected:
     }
 
     // Starts with a palette file of that text (the built-in palette when empty).
-    void Start(const std::string& palette = "", std::set<std::string> faults = {},
+    void Start(const std::string& palette = "", ide::TFaults faults = {},
                const std::string& desktop = "") {
         ide::TIdeOptions options;
         options.Root = Root;
         if (!palette.empty()) options.PaletteFile = WriteFile("palette.txt", palette);
-        options.Faults = std::move(faults);
+        options.Faults = faults;
         options.DesktopFile = desktop;
         Ide.Start(options);
     }
