@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 using namespace toolsapi;
 
@@ -16,9 +17,9 @@ namespace {
 class DockableFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        DeskPath =
-            std::filesystem::path(::testing::TempDir()) /
-            (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".dsk");
+        DeskPath = std::filesystem::path(::testing::TempDir()) /
+                   (std::to_string(::getpid()) + "_" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".dsk");
         std::filesystem::remove(DeskPath);
         Desktop = std::make_unique<vcl::TMemIniFile>(DeskPath.string());
         TDesignHost host;

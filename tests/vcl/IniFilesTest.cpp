@@ -7,6 +7,7 @@
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vcl;
 
@@ -35,7 +36,7 @@ class IniFileTest : public testing::Test {
 protected:
     void SetUp() override {
         FDir = fs::path(testing::TempDir()) /
-               ("vorn_ini_" +
+               ("vorn_ini_" + std::to_string(::getpid()) + "_" +
                 std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(FDir);
         fs::create_directories(FDir);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace vcl;
 
@@ -79,7 +80,8 @@ TEST(PathRoutines, SplitAtTheLastSeparator) {
 }
 
 TEST(FileExists, OnlyForRegularFiles) {
-    auto dir = std::filesystem::path(testing::TempDir()) / "vorn_fileexists";
+    auto dir = std::filesystem::path(testing::TempDir()) /
+               ("vorn_fileexists_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "file") << "x";
