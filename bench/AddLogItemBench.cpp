@@ -1,5 +1,7 @@
-// The cost of one log line of the palette window: with the log off, on with no viewer to be
-// reached, and on with a running viewer that writes each line to a file.
+// The cost of one log line of the palette window: with the log off at a real call site, which
+// joins its text from a fixed part and a tool's name; on with no viewer to be reached; and on
+// with a running viewer that writes each line to a file.
+#include "AllocationCount.h"
 #include "PaletteSession.h"
 #include "ViewerSettings.h"
 
@@ -24,12 +26,21 @@ void LogLines(benchmark::State& state, vorn::TVornPalette& window) {
     }
 }
 
-void AddLogItem_Off(benchmark::State& state) {
+// The grid build's line for each button, written as the build writes it.
+void AddLogItem_OffCallSite(benchmark::State& state) {
     const bench::TViewerSettings viewer(bench::MissingViewer, "/dev/null");
     bench::TPaletteSession session({.Palette = "[Standard]\nTButton\n"});
-    LogLines(state, session.Window());
+    vorn::TVornPalette& window = session.Window();
+    const std::string toolName = "TSpeedButton";
+    const bench::TAllocationProbe allocations;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(toolName.data());
+        window.AddLogItem("..........Add Button: " + toolName);
+    }
+    allocations.Report(state);
+    state.counters["log_lines"] = window.Memo_Log->Lines()->Count();
 }
-BENCHMARK(AddLogItem_Off);
+BENCHMARK(AddLogItem_OffCallSite);
 
 void AddLogItem_OnWithoutViewer(benchmark::State& state) {
     const bench::TViewerSettings viewer(bench::MissingViewer, "/dev/null");

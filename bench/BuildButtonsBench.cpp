@@ -1,10 +1,10 @@
-// Building the tool grid for a page of 500 tools, and, in the same iterations, the host's
-// share of that work done directly: the palette selection, the name read, the IDE's paint and
-// the message pump for each tool. What remains is the add-in's own time.
+// Building the tool grid for a page of 50, 500 and 5,000 tools, on another page of the IDE's
+// palette each iteration. The IDE's share is the time spent inside the IDE calls the build
+// makes (HostCallTime.h: the palette's selection and names, the IDE's paint of each picture,
+// the message pump), read around each call inside the build itself; the rest is the add-in's.
+#include "HostCallTime.h"
 #include "PaletteSession.h"
 
-#include "Application.h"
-#include "Graphics.h"
 #include "host/Vorn_IdeHost.h"
 
 #include <benchmark/benchmark.h>
@@ -12,45 +12,45 @@
 
 namespace {
 
-constexpr int kTools = 500;
-constexpr int kGlyphSize = 24;
+constexpr int kPages = 4;
 
-std::string PageOfTools() {
-    std::string text = "[Many]\n";
-    for (int i = 0; i < kTools; ++i)
-        text.append("TTool").append(std::to_string(i)).append("\n");
+// Texts are appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a literal joined to
+// a temporary string.
+std::string PagesOfTools(int tools) {
+    std::string text;
+    for (int page = 0; page < kPages; ++page) {
+        text.append("[Page ").append(std::to_string(page)).append("]\n");
+        for (int i = 0; i < tools; ++i)
+            text.append("TTool")
+                .append(std::to_string(page))
+                .append("x")
+                .append(std::to_string(i))
+                .append("\n");
+    }
     return text;
 }
 
-// Seconds of one call of `work`.
-template <class F> double Seconds(F work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+// The IDE's palette brought to the next page, as a click on its tab does.
+void NextPage(vcl::TTabControl& tabs) {
+    tabs.SetTabIndex((tabs.TabIndex() + 1) % kPages);
+    vorn::host::RunPageChange(&tabs);
 }
 
-void HostWork(vcl::TComponent* palette, vcl::TBitmap& buffer) {
-    for (int i = 0; i < kTools; ++i) {
-        vorn::host::SelectPaletteTool(palette, i);
-        const std::string name = vorn::host::SelectedToolName(palette);
-        vorn::host::PaintPaletteTool(name, buffer.Canvas(), -2, -2);
-        vcl::Application->ProcessMessages();
-    }
-}
-
-void BuildButtons_500Tools(benchmark::State& state) {
-    bench::TPaletteSession session({.Palette = PageOfTools(), .Designer = "TForm1"});
-    vcl::TComponent* palette = vorn::host::Palette();
-    vcl::TBitmap buffer;
-    buffer.SetWidth(kGlyphSize);
-    buffer.SetHeight(kGlyphSize);
-    buffer.SetPixelFormat(vcl::pf24bit);
+void BuildButtons(benchmark::State& state) {
+    const int tools = static_cast<int>(state.range(0));
+    bench::TPaletteSession session({.Palette = PagesOfTools(tools), .Designer = "TForm1"});
+    vcl::TTabControl& tabs = *vorn::host::PageTabs();
     double build = 0;
     double host = 0;
     for (auto _ : state) {
-        const double seconds = Seconds([&] { session.Window().BuildButtons(); });
+        NextPage(tabs);
+        const double hostBefore = bench::HostCallSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        session.Window().BuildButtons();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        host += bench::HostCallSeconds() - hostBefore;
         build += seconds;
-        host += Seconds([&] { HostWork(palette, buffer); });
         state.SetIterationTime(seconds);
     }
     const double runs = static_cast<double>(state.iterations());
@@ -59,6 +59,11 @@ void BuildButtons_500Tools(benchmark::State& state) {
     state.counters["addin_per_host"] = (build - host) / host;
     state.counters["buttons"] = session.Window().Panel_Buttons->ControlCount();
 }
-BENCHMARK(BuildButtons_500Tools)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildButtons)
+    ->Arg(50)
+    ->Arg(500)
+    ->Arg(5'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,6 @@
-// Reading the page list and building the page menu for 100, 1,000 and 10,000 pages against a
-// section GROUP of 10,000 entries: the time should grow with pages plus entries, not with
-// their product.
+// Reading the page list and building the page menu for 1,000, 10,000 and 100,000 pages with
+// a section GROUP of twice as many entries: the time should grow as pages and entries do, not
+// as their product.
 #include "PaletteSession.h"
 
 #include <algorithm>
@@ -9,11 +9,8 @@
 
 namespace {
 
-constexpr int kGroupEntries = 10'000;
 // Prime, so that a page named twice gets another group the second time.
 constexpr int kGroups = 7;
-// The pages that entries name: at most a quarter of the entries, so each is named twice.
-constexpr int kNamedPages = kGroupEntries / 4;
 
 // Texts are appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a literal joined to
 // a temporary string.
@@ -39,15 +36,18 @@ std::string MixedCase(std::string text) {
     return text;
 }
 
-// Half the entries name pages (in mixed case, each page named again further down with
-// another group, which must lose), half name pages the IDE does not have; group names come
-// in two spellings that share one menu entry.
+// Twice as many entries as pages. Half the entries name pages: the first half of the pages
+// (in mixed case, each page named again further down with another group, which must lose);
+// half name pages the IDE does not have; group names come in two spellings that share one
+// menu entry.
 std::string GroupSection(int pages) {
+    const int entries = 2 * pages;
+    const int namedPages = std::max(pages / 2, 1);
     std::string text = "[GROUP]\n";
-    for (int i = 0; i < kGroupEntries; ++i) {
+    for (int i = 0; i < entries; ++i) {
         const int n = i / 2;
         if (i % 2 == 0)
-            text.append(MixedCase(PageCaption(n % std::min(pages, kNamedPages))));
+            text.append(MixedCase(PageCaption(n % namedPages)));
         else
             text.append("Missing ").append(std::to_string(n));
         text.append(n % 2 ? "=group " : "=GROUP ").append(std::to_string(n % kGroups)).append("\n");
@@ -55,7 +55,7 @@ std::string GroupSection(int pages) {
     return text;
 }
 
-void ReadTabs_Pages(benchmark::State& state) {
+void ReadTabs_Scaled(benchmark::State& state) {
     const int pages = static_cast<int>(state.range(0));
     bench::TPaletteSession session(
         {.Palette = PagesOfOneTool(pages), .Settings = GroupSection(pages)});
@@ -64,6 +64,6 @@ void ReadTabs_Pages(benchmark::State& state) {
         window.ReadTabs();
     state.counters["menu_groups"] = window.PopupMenu_Pages->Items()->Count();
 }
-BENCHMARK(ReadTabs_Pages)->Arg(100)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadTabs_Scaled)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
