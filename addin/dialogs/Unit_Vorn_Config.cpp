@@ -4,17 +4,11 @@
 #include "IniFiles.h"
 #include "Published.h"
 #include "host/Vorn_IdeHost.h"
-#include "palette/Form_VornPalette.h"
+#include "settings/Vorn_SettingsFile.h"
 
 namespace vorn {
 
 TForm_VornConfig* Form_VornConfig = nullptr;
-
-namespace {
-constexpr const char* HeaderSection = "HEADER";
-constexpr const char* GroupSection = "GROUP";
-constexpr const char* GroupsKey = "Groups";
-} // namespace
 
 const vcl::TClassInfo& TForm_VornConfig::StaticClass() {
     using T = TForm_VornConfig;
@@ -56,15 +50,15 @@ TForm_VornConfig::TForm_VornConfig(vcl::TComponent* AOwner) : vcl::TForm(AOwner)
 
 void TForm_VornConfig::FormShow(vcl::TObject*) {
     ReadTabs();
-    const std::string path = SettingsFilePath();
+    const std::string path = settings::FilePath();
     if (!vcl::FileExists(path)) return;
     {
-        vcl::TIniFile ini(path);
-        ListBox_Groups->Items()->SetCommaText(ini.ReadString(HeaderSection, GroupsKey, ""));
+        const vcl::TIniFile ini(path);
+        settings::ReadGroupNames(ini, *ListBox_Groups->Items());
         vcl::TStrings* rows = ValueListEditor_Groups->Strings();
         for (int row = 0; row < rows->Count(); ++row) {
             const std::string page = rows->Names(row);
-            rows->SetStrings(row, page + "=" + ini.ReadString(GroupSection, page, ""));
+            rows->SetStrings(row, page + "=" + settings::ReadPageGroup(ini, page));
         }
     }
     SyncPaletteButton();
@@ -122,11 +116,11 @@ void TForm_VornConfig::SpeedButton_CancelClick(vcl::TObject*) { SetModalResult(v
 
 void TForm_VornConfig::FormDestroy(vcl::TObject*) {
     if (ModalResult() != vcl::mrOk) return;
-    vcl::TIniFile ini(SettingsFilePath());
-    ini.WriteString(HeaderSection, GroupsKey, ListBox_Groups->Items()->CommaText());
+    vcl::TIniFile ini(settings::FilePath());
+    settings::WriteGroupNames(ini, *ListBox_Groups->Items());
     const vcl::TStrings* rows = ValueListEditor_Groups->Strings();
     for (int row = 0; row < rows->Count(); ++row)
-        ini.WriteString(GroupSection, rows->Names(row), rows->ValueFromIndex(row));
+        settings::WritePageGroup(ini, rows->Names(row), rows->ValueFromIndex(row));
 }
 
 } // namespace vorn

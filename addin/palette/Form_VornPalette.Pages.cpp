@@ -1,22 +1,22 @@
 // The page list and the page menu, which folds the pages into the user's groups.
+#include "palette/Form_VornPalette.h"
 #include "IniFiles.h"
 #include "host/Vorn_IdeHost.h"
-#include "palette/Form_VornPalette.h"
 #include "palette/ScopedFlag.h"
+#include "settings/Vorn_SettingsFile.h"
 
 #include <unordered_map>
 
 namespace vorn {
 
 namespace {
-constexpr const char* GroupSection = "GROUP";
 constexpr const char* NoGroupCaption = "Other";
 constexpr int32_t GroupEntryTag = -1;
 
 // Page captions and group names are matched without regard to case and accelerator marks.
 std::string MatchKey(const std::string& text) { return vcl::UpperCase(vcl::StripHotkey(text)); }
 
-// The page-to-group table of section GROUP, looked up by page caption: the first entry for a
+// The page-to-group table of the settings file, looked up by page caption: the first entry for a
 // caption wins, as in the file.
 class TGroupTable {
 public:
@@ -42,10 +42,10 @@ void TVornPalette::ReadTabs() {
     if (!tabs) return;
     ComboBox_Tabs->Items()->Assign(tabs->Tabs());
     ComboBox_Tabs->SetItemIndex(tabs->TabIndex());
-    const std::string path = SettingsFilePath();
+    const std::string path = settings::FilePath();
     if (vcl::FileExists(path)) {
         vcl::TStringList groups;
-        vcl::TIniFile(path).ReadSectionValues(GroupSection, &groups);
+        settings::ReadPageGroups(vcl::TIniFile(path), groups);
         ClearPopMenu();
         BuildPopMenu(groups);
     }

@@ -1,18 +1,23 @@
-// The settings object with the window's three flags, the settings file path, and the flags
-// applied to the window's layout.
+// The settings object with the window's three flags, and the flags applied to the window's
+// layout.
+#include "palette/Form_VornPalette.h"
 #include "Application.h"
 #include "IniFiles.h"
 #include "Published.h"
-#include "host/Vorn_IdeHost.h"
-#include "palette/Form_VornPalette.h"
+#include "settings/Vorn_SettingsFile.h"
 
 namespace vorn {
 
 namespace {
-constexpr const char* HeaderSection = "HEADER";
+// The flags' fields beside their keys, in the order they are read and written.
+struct TFlagField {
+    const char* Key;
+    bool TAppSettings::*Field;
+};
+constexpr TFlagField FlagFields[] = {{settings::HideComboKey, &TAppSettings::HideCombo},
+                                     {settings::HideHintsKey, &TAppSettings::HideHints},
+                                     {settings::DebuggingKey, &TAppSettings::Debugging}};
 } // namespace
-
-std::string SettingsFilePath() { return host::HostFolder() + vcl::PathDelim + "vorn.ini"; }
 
 const vcl::TClassInfo& TAppSettings::StaticClass() {
     static const vcl::TClassInfo info = vcl::TClassBuilder<TAppSettings>("TAppSettings").Build();
@@ -32,19 +37,17 @@ TAppSettings::~TAppSettings() {
 }
 
 void TAppSettings::LoadSettings() {
-    const std::string path = SettingsFilePath();
+    const std::string path = settings::FilePath();
     if (!vcl::FileExists(path)) return;
-    vcl::TIniFile ini(path);
-    HideCombo = ini.ReadBool(HeaderSection, "HideCombo", false);
-    HideHints = ini.ReadBool(HeaderSection, "HideHints", false);
-    Debugging = ini.ReadBool(HeaderSection, "Debugging", false);
+    const vcl::TIniFile ini(path);
+    for (const TFlagField& flag : FlagFields)
+        this->*flag.Field = settings::ReadFlag(ini, flag.Key);
 }
 
 void TAppSettings::SaveSettings() {
-    vcl::TIniFile ini(SettingsFilePath());
-    ini.WriteBool(HeaderSection, "HideCombo", HideCombo);
-    ini.WriteBool(HeaderSection, "HideHints", HideHints);
-    ini.WriteBool(HeaderSection, "Debugging", Debugging);
+    vcl::TIniFile ini(settings::FilePath());
+    for (const TFlagField& flag : FlagFields)
+        settings::WriteFlag(ini, flag.Key, this->*flag.Field);
 }
 
 void TVornPalette::UpdateSelfGUI() {

@@ -35,9 +35,6 @@ public:
     bool Debugging = false;
 };
 
-// The settings file: the folder of the IDE's executable, composed anew at every access.
-std::string SettingsFilePath();
-
 // The kind of the last IDE change, acted on when the refresh timer fires.
 VCL_ENUM(TUpdateType, utCompAdded, utDesignerSelected, utDesignerOpened, utPackageRecompiled,
          utPackageInstalled, utPackageUnInstalled)
