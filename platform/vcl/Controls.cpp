@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include "Forms.h"
+#include "Input.h"
 #include "Published.h"
 
 #include <algorithm>
@@ -36,6 +37,7 @@ const TClassInfo& TControl::StaticClass() {
             .Prop("Visible", &TControl::Visible, &TControl::SetVisible)
             .Prop("Enabled", &TControl::Enabled, &TControl::SetEnabled)
             .Event("OnClick", &TControl::OnClick)
+            .Event("OnDblClick", &TControl::OnDblClick)
             .Event("OnMouseDown", &TControl::OnMouseDown)
             .Event("OnMouseUp", &TControl::OnMouseUp)
             .Event("OnMouseMove", &TControl::OnMouseMove)
@@ -49,6 +51,7 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(std::make_uni
 }
 
 TControl::~TControl() {
+    Input().ControlGone(this);
     if (FParent) FParent->RemoveControl(this);
 }
 
@@ -247,13 +250,14 @@ void TControl::FontChanged() {
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     if (!FEnabled || !FVisible) return;
-    if (button == mbLeft) FMousePressed = true;
+    if (button == mbLeft) FMousePressed = !shift.Contains(ssDouble);
     DoEvent(*this, OnMouseDown, this, button, shift, x, y);
 }
 
 void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     if (!FEnabled || !FVisible) return;
-    const bool click = button == mbLeft && FMousePressed && ClientRect().Contains({x, y});
+    const bool click =
+        button == mbLeft && FMousePressed && ClickEvents() && ClientRect().Contains({x, y});
     if (button == mbLeft) FMousePressed = false;
     DoEvent(*this, OnMouseUp, this, button, shift, x, y);
     if (click && !Destroying()) Click();
@@ -265,6 +269,8 @@ void TControl::MouseMove(TShiftState shift, int x, int y) {
 }
 
 void TControl::Click() { DoEvent(*this, OnClick, this); }
+
+void TControl::DblClick() { DoEvent(*this, OnDblClick, this); }
 
 void TControl::Loaded() {
     TComponent::Loaded();

@@ -8,6 +8,7 @@
 
 #include "Classes.h"
 #include "Graphics.h"
+#include "Keys.h"
 #include "Types.h"
 
 #include <functional>
@@ -115,18 +116,25 @@ public:
     void SetParentFont(bool parentFont);
 
     // User input, as the input layer delivers it: a disabled or invisible control ignores it.
-    // A left press followed by a left release inside the control is a click.
-    void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
-    void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    // A left press followed by a left release inside the control is a click; the press of a
+    // double click (ssDouble) starts none. Subclasses add what a press does (a list selects).
+    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     void MouseMove(TShiftState shift, int x, int y);
     // Fires OnClick; subclasses add what a click does (a check box toggles, a button goes down).
     virtual void Click();
+    // Fires OnDblClick, before the press of the double click.
+    virtual void DblClick();
+    // The mouse came over the control, or left it (the input layer tracks the control under it).
+    virtual void MouseEnter() {}
+    virtual void MouseLeave() {}
 
     void SetParentComponent(TComponent* parent) override;
     TComponent* GetParentComponent() const override;
     void Loaded() override;
 
     TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
     TMouseMoveEvent OnMouseMove;
@@ -141,6 +149,8 @@ protected:
     virtual void ClientSizeChanged() {}
     virtual void Resize() { DoEvent(*this, OnResize, this); }
     virtual void TextChanged() {}
+    // Whether a press and release inside make a click (a list's choice is its click instead).
+    virtual bool ClickEvents() const { return true; }
     // Sets the bounds without asking the parent to realign (the parent is aligning).
     void UpdateBounds(int left, int top, int width, int height);
     // Remembers the distances to the parent's right and bottom edges for the anchors.
@@ -207,6 +217,11 @@ public:
     void SetFocus();
     bool Focused() const;
     bool CanFocus() const;
+    // Keys while the control has the focus, as the input layer delivers them: true when the
+    // control used the key (a Tab it does not use moves the focus).
+    virtual bool KeyDown(TKey /*key*/, TShiftState /*shift*/) { return false; }
+    // Typed text (UTF-8).
+    virtual void KeyPress(const std::string& /*text*/) {}
 
     void Loaded() override;
 

@@ -143,10 +143,19 @@ const TClassInfo& TComboBox::StaticClass() {
 
 TComboBox::TComboBox(TComponent* AOwner) : TCustomListControl(AOwner) {}
 
+TComboBox::~TComboBox() = default;
+
 void TComboBox::DropDown() {
     if (!Enabled() || !Visible()) return;
     DoEvent(*this, OnDropDown, this);
     FDroppedDown = true;
+    FDropIndex = ItemIndex();
+    Input().PopupOpened(this);
+}
+
+void TComboBox::CloseUp() {
+    FDroppedDown = false;
+    Input().PopupClosed(this);
 }
 
 void TComboBox::ItemIndexChanged() {
@@ -157,7 +166,7 @@ void TComboBox::ItemIndexChanged() {
 }
 
 void TComboBox::UserSelected() {
-    FDroppedDown = false;
+    CloseUp();
     DoEvent(*this, OnChange, this);
 }
 

@@ -2,7 +2,10 @@
 #pragma once
 
 #include "Controls.h"
+#include "Input.h"
 #include "StringList.h"
+
+#include <optional>
 
 namespace vcl {
 
@@ -69,14 +72,26 @@ public:
 
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool readOnly) { FReadOnly = readOnly; }
+    // The caret, as a byte offset into the text; a new text puts it at the end.
+    int SelStart() const { return FSelStart; }
+    void SetSelStart(int selStart);
+
+    // Typing inserts at the caret (unless read-only); Backspace and Delete remove a character,
+    // Left, Right, Home and End move the caret.
+    bool KeyDown(TKey key, TShiftState shift) override;
+    void KeyPress(const std::string& text) override;
 
     TNotifyEvent OnChange;
 
 protected:
-    void TextChanged() override { DoEvent(*this, OnChange, this); }
+    void TextChanged() override;
 
 private:
+    // Replaces the text and puts the caret at `caret`.
+    void Edit(const std::string& text, int caret);
+
     bool FReadOnly = false;
+    int FSelStart = 0;
 };
 
 class TMemo : public TWinControl {
@@ -132,6 +147,10 @@ public:
     void Loaded() override;
 
 protected:
+    // Where Up, Down, Home, End, Page Up and Page Down go from `index` in a list of `count`
+    // items showing `page` at a time; nothing for any other key.
+    static std::optional<int> NavigatedIndex(TKey key, int index, int count, int page);
+
     virtual void ItemIndexChanged() {}
     virtual void UserSelected() = 0;
 
@@ -144,11 +163,15 @@ private:
     int FItemHeight = 13;
 };
 
-// Text is the chosen item's text (in a drop-down list the only text there is).
-class TComboBox : public TCustomListControl {
+// Text is the chosen item's text (in a drop-down list the only text there is). The open list
+// is a popup below the box, DropDownCount items high at most, with one item highlighted: the
+// mouse over the list or the arrow keys move the highlight, a click or Enter chooses it,
+// Escape or a press elsewhere closes the list without a choice.
+class TComboBox : public TCustomListControl, public TPopup {
     VCL_DECLARE_CLASS(TComboBox, TCustomListControl)
 public:
     explicit TComboBox(TComponent* AOwner);
+    ~TComboBox() override;
 
     TComboBoxStyle Style() const { return FStyle; }
     void SetStyle(TComboBoxStyle style) { FStyle = style; }
@@ -157,8 +180,23 @@ public:
 
     // The user opens the list: OnDropDown runs first, so it may fill the items.
     void DropDown();
-    void CloseUp() { FDroppedDown = false; }
+    void CloseUp();
     bool DroppedDown() const { return FDroppedDown; }
+    // The highlighted item of the open list (-1 for none).
+    int DropIndex() const { return FDropIndex; }
+    // The item of the open list at a screen point, or -1.
+    int DropItemAt(TPoint screen) const;
+
+    // A left press opens the list, or closes it when it is open.
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    // The closed box: the arrow keys choose the next item at once; Alt+Down opens the list.
+    bool KeyDown(TKey key, TShiftState shift) override;
+
+    TRect PopupBounds() const override;
+    void PopupMouseMove(TPoint screen) override;
+    void PopupClick(TPoint screen) override;
+    bool PopupKeyDown(TKey key) override;
+    void ClosePopup() override { CloseUp(); }
 
     TNotifyEvent OnChange;
     TNotifyEvent OnDropDown;
@@ -168,9 +206,12 @@ protected:
     void UserSelected() override;
 
 private:
+    int DropRows() const;
+
     TComboBoxStyle FStyle = csDropDown;
     int FDropDownCount = 8;
     bool FDroppedDown = false;
+    int FDropIndex = -1;
 };
 
 // The user's choice fires OnClick.
@@ -182,8 +223,13 @@ public:
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle style);
 
+    // A left press on an item chooses it; so do the arrow keys, Home and End.
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    bool KeyDown(TKey key, TShiftState shift) override;
+
 protected:
     int BorderEdge() const override { return FBorderStyle == bsNone ? 0 : 2; }
+    bool ClickEvents() const override { return false; }
     void UserSelected() override { DoEvent(*this, OnClick, this); }
 
 private:
@@ -203,6 +249,8 @@ public:
     void SetAlignment(TAlignment alignment) { FAlignment = alignment; }
 
     void Click() override { SetChecked(!FChecked); }
+    // Space toggles, as a click does.
+    bool KeyDown(TKey key, TShiftState shift) override;
 
 private:
     bool FChecked = false;

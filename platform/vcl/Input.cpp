@@ -1,0 +1,230 @@
+#include "Input.h"
+
+#include "Forms.h"
+
+#include <algorithm>
+
+namespace vcl {
+
+TPopup::~TPopup() { Input().PopupClosed(this); }
+
+TControl* ControlAtPos(TWinControl& parent, TPoint point) {
+    for (int i = parent.ControlCount() - 1; i >= 0; --i) {
+        TControl* child = parent.Controls(i);
+        if (!child->Visible() || !child->BoundsRect().Contains(point)) continue;
+        auto* window = dynamic_cast<TWinControl*>(child);
+        // A disabled graphic control lets the mouse through to its parent, as in the library.
+        if (!window && !child->Enabled()) continue;
+        if (!window) return child;
+        const TPoint inner = window->ScreenToClient(parent.ClientToScreen(point));
+        return window->ClientRect().Contains(inner) ? ControlAtPos(*window, inner) : window;
+    }
+    return &parent;
+}
+
+namespace {
+
+void AddInTabOrder(TWinControl& parent, std::vector<TWinControl*>& list) {
+    std::vector<TWinControl*> children;
+    for (int i = 0; i < parent.ControlCount(); ++i)
+        if (auto* window = dynamic_cast<TWinControl*>(parent.Controls(i)))
+            if (window->Visible() && window->Enabled()) children.push_back(window);
+    std::stable_sort(children.begin(), children.end(),
+                     [](auto* a, auto* b) { return a->TabOrder() < b->TabOrder(); });
+    for (TWinControl* child : children) {
+        if (child->TabStop()) list.push_back(child);
+        AddInTabOrder(*child, list);
+    }
+}
+
+// The scroll box the wheel scrolls from `control`: it or the nearest around it that can scroll.
+TScrollBox* WheelTarget(TControl* control) {
+    for (TControl* c = control; c; c = c->Parent())
+        if (auto* box = dynamic_cast<TScrollBox*>(c))
+            if (box->VertScrollBar()->Range() > box->ClientHeight()) return box;
+    return nullptr;
+}
+
+TShiftState ButtonFlag(TMouseButton button) {
+    switch (button) {
+    case mbRight:
+        return {ssRight};
+    case mbMiddle:
+        return {ssMiddle};
+    default:
+        return {ssLeft};
+    }
+}
+
+// Input for another window than the topmost modal form's is refused, as a disabled window
+// refuses it.
+bool BlockedByModal(const TCustomForm& form) {
+    const TCustomForm* active = Screen->ActiveForm();
+    return active && active->Modal() && active != &form;
+}
+
+TPoint ClientPoint(const TControl& control, TPoint screen) {
+    return control.ScreenToClient(screen);
+}
+
+} // namespace
+
+std::vector<TWinControl*> TabOrderList(TCustomForm& form) {
+    std::vector<TWinControl*> list;
+    AddInTabOrder(form, list);
+    return list;
+}
+
+TControl* TInput::Target(TCustomForm& form, TPoint screen) const {
+    if (FCapture) return FCapture;
+    return ControlAtPos(form, form.ScreenToClient(screen));
+}
+
+TPopup* TInput::PopupAt(TPoint screen) const {
+    for (auto it = FPopups.rbegin(); it != FPopups.rend(); ++it)
+        if ((*it)->PopupBounds().Contains(screen)) return *it;
+    return nullptr;
+}
+
+void TInput::SetMouseControl(TControl* control) {
+    if (control == FMouseControl) return;
+    TControl* left = FMouseControl;
+    FMouseControl = control;
+    if (left && !left->Destroying()) left->MouseLeave();
+    // A leave handler may have freed the control the mouse came to.
+    if (FMouseControl == control && control) control->MouseEnter();
+}
+
+void TInput::MouseMove(TCustomForm& form, TPoint screen, TShiftState shift) {
+    FCursor = screen;
+    if (TPopup* popup = PopupAt(screen)) {
+        SetMouseControl(nullptr);
+        return popup->PopupMouseMove(screen);
+    }
+    if (BlockedByModal(form)) return SetMouseControl(nullptr);
+    SetMouseControl(ControlAtPos(form, form.ScreenToClient(screen)));
+    if (TControl* target = Target(form, screen)) {
+        const TPoint p = ClientPoint(*target, screen);
+        target->MouseMove(shift + FButtons, p.X, p.Y);
+    }
+}
+
+void TInput::MoveOver(TControl& control, TShiftState shift, TPoint client) {
+    FCursor = control.ClientToScreen(client);
+    SetMouseControl(&control);
+    // The enter handlers may have freed it.
+    if (FMouseControl == &control) control.MouseMove(shift + FButtons, client.X, client.Y);
+}
+
+void TInput::MouseDown(TCustomForm& form, TPoint screen, TMouseButton button, TShiftState shift,
+                       bool doubleClick) {
+    FCursor = screen;
+    if (PopupAt(screen)) {
+        FButtons = FButtons + ButtonFlag(button); // the release inside it chooses
+        return;
+    }
+    CloseAllPopups();
+    if (BlockedByModal(form)) return;
+    FButtons = FButtons + ButtonFlag(button);
+    TControl* target = Target(form, screen);
+    if (!target) return;
+    FCapture = target;
+    if (auto* window = dynamic_cast<TWinControl*>(target))
+        if (window->TabStop() && window->CanFocus() && !window->Focused()) window->SetFocus();
+    if (FCapture != target) return; // freed while it took the focus
+    if (doubleClick) shift.Include(ssDouble);
+    if (doubleClick && button == mbLeft) {
+        target->DblClick();
+        if (FCapture != target) return;
+    }
+    const TPoint p = ClientPoint(*target, screen);
+    target->MouseDown(button, shift + FButtons, p.X, p.Y);
+}
+
+void TInput::MouseUp(TCustomForm& form, TPoint screen, TMouseButton button, TShiftState shift) {
+    FCursor = screen;
+    // A release whose press went to a control that is gone reaches nobody.
+    const bool held = !(FButtons * ButtonFlag(button)).Empty();
+    FButtons = FButtons - ButtonFlag(button);
+    TControl* target = FCapture;
+    if (FButtons.Empty()) FCapture = nullptr;
+    if (!target) {
+        if (TPopup* popup = PopupAt(screen)) {
+            if (button == mbLeft) popup->PopupClick(screen);
+            return;
+        }
+        if (held || BlockedByModal(form)) return;
+        target = ControlAtPos(form, form.ScreenToClient(screen));
+    }
+    const TPoint p = ClientPoint(*target, screen);
+    target->MouseUp(button, shift + FButtons, p.X, p.Y);
+}
+
+void TInput::MouseWheel(TCustomForm& form, TPoint screen, int notches, TShiftState) {
+    FCursor = screen;
+    if (!FPopups.empty() || BlockedByModal(form)) return;
+    if (TScrollBox* box = WheelTarget(ControlAtPos(form, form.ScreenToClient(screen)))) {
+        TControlScrollBar& bar = *box->VertScrollBar();
+        bar.SetPosition(bar.Position() - notches * WheelScrollPixels);
+    }
+}
+
+void TInput::MouseExit(TCustomForm& form) {
+    if (FMouseControl && GetParentForm(FMouseControl) == &form) SetMouseControl(nullptr);
+}
+
+void TInput::KeyDown(TCustomForm& form, TKey key, TShiftState shift) {
+    if (!FPopups.empty()) {
+        TPopup* popup = FPopups.back();
+        if (popup->PopupKeyDown(key)) return;
+        if (key == VK_ESCAPE) return popup->ClosePopup();
+    }
+    if (BlockedByModal(form)) return;
+    TWinControl* focused = form.ActiveControl();
+    if (focused && focused->KeyDown(key, shift)) return;
+    if (key != VK_TAB) return;
+    const std::vector<TWinControl*> order = TabOrderList(form);
+    if (order.empty()) return;
+    const auto at = std::find(order.begin(), order.end(), focused);
+    const int count = static_cast<int>(order.size());
+    int next = 0;
+    if (at != order.end()) {
+        const int here = static_cast<int>(at - order.begin());
+        next = (here + (shift.Contains(ssShift) ? count - 1 : 1)) % count;
+    } else if (shift.Contains(ssShift)) {
+        next = count - 1;
+    }
+    order[static_cast<size_t>(next)]->SetFocus();
+}
+
+void TInput::KeyPress(TCustomForm& form, const std::string& text) {
+    if (!FPopups.empty() || BlockedByModal(form)) return;
+    if (TWinControl* focused = form.ActiveControl()) focused->KeyPress(text);
+}
+
+void TInput::PopupOpened(TPopup* popup) {
+    if (std::find(FPopups.begin(), FPopups.end(), popup) == FPopups.end()) FPopups.push_back(popup);
+}
+
+void TInput::PopupClosed(TPopup* popup) { std::erase(FPopups, popup); }
+
+void TInput::CloseAllPopups() {
+    while (!FPopups.empty()) {
+        TPopup* popup = FPopups.back();
+        popup->ClosePopup();
+        PopupClosed(popup); // in case it did not say so itself
+    }
+}
+
+void TInput::ControlGone(const TControl* control) {
+    if (FMouseControl == control) FMouseControl = nullptr;
+    if (FCapture == control) FCapture = nullptr;
+}
+
+TInput& Input() {
+    // Reachable for the process's life: controls may be freed after other statics are gone.
+    static TInput* input = new TInput;
+    return *input;
+}
+
+} // namespace vcl

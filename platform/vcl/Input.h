@@ -1,0 +1,100 @@
+// Input: the mouse and the keyboard as a window system reports them for a top-level form (a
+// point on the screen, a button, a key), turned into the controls' own input. The mouse goes to
+// the control under it (graphic controls included), or to the control that holds the capture
+// while a button is down; entering and leaving a control is told to it; keys go to the form's
+// focused control, Tab moves the focus in tab order. An open popup (a combo box's list) takes
+// the mouse and the keys before any form.
+//
+// A window system posts each report as a message into the application's loop
+// (Application->PostMessage), so that native input runs at the same pumps as a script's.
+#pragma once
+
+#include "Controls.h"
+
+#include <vector>
+
+namespace vcl {
+
+class TCustomForm;
+
+// One notch of a mouse wheel scrolls a scroll box by this many pixels.
+constexpr int WheelScrollPixels = 24;
+
+// Something shown above the forms that takes the mouse and keys first while it is open. A press
+// outside it closes it.
+class TPopup {
+public:
+    virtual ~TPopup();
+    // Where it is, in screen coordinates.
+    virtual TRect PopupBounds() const = 0;
+    virtual void PopupMouseMove(TPoint /*screen*/) {}
+    // A left button released inside it.
+    virtual void PopupClick(TPoint /*screen*/) {}
+    // True when the popup used the key.
+    virtual bool PopupKeyDown(TKey /*key*/) { return false; }
+    // Closes it without a choice (Escape, a press elsewhere); it leaves the open popups itself.
+    virtual void ClosePopup() = 0;
+};
+
+// The deepest control of `parent` that shows at `point` (in `parent`'s client coordinates):
+// children in front (added later) win; `parent` itself when no child is there.
+TControl* ControlAtPos(TWinControl& parent, TPoint point);
+// The focusable controls of `form` in tab order: each parent's children by TabOrder, a
+// container's own focusable children after it.
+std::vector<TWinControl*> TabOrderList(TCustomForm& form);
+
+class TInput {
+public:
+    // The mouse moved to `screen` over the window of the top-level `form`.
+    void MouseMove(TCustomForm& form, TPoint screen, TShiftState shift);
+    // A button went down or up at `screen` over `form`'s window. `shift` holds the modifiers;
+    // the held buttons are added here. A second press soon after the first at the same place
+    // is a double click (the window system says so).
+    void MouseDown(TCustomForm& form, TPoint screen, TMouseButton button, TShiftState shift,
+                   bool doubleClick = false);
+    void MouseUp(TCustomForm& form, TPoint screen, TMouseButton button, TShiftState shift);
+    // Notches of the wheel (positive: away from the user, up) over `form` at `screen`: the
+    // scroll box under the mouse, or the nearest one around it, scrolls.
+    void MouseWheel(TCustomForm& form, TPoint screen, int notches, TShiftState shift);
+    // The mouse left `form`'s window: the control under it is left.
+    void MouseExit(TCustomForm& form);
+    // A key went down on `form`'s window; its focused control, or the open popup, takes it.
+    void KeyDown(TCustomForm& form, TKey key, TShiftState shift);
+    // Text typed on `form`'s window (UTF-8), for the focused control.
+    void KeyPress(TCustomForm& form, const std::string& text);
+
+    // A script's mouse over a control: the same enter, leave and move as a person's, at
+    // `client` in the control's client coordinates.
+    void MoveOver(TControl& control, TShiftState shift, TPoint client);
+
+    TControl* MouseControl() const { return FMouseControl; }
+    TControl* CaptureControl() const { return FCapture; }
+    // The screen point the mouse was last reported at.
+    TPoint CursorPos() const { return FCursor; }
+
+    // Popups open, the last opened on top.
+    const std::vector<TPopup*>& Popups() const { return FPopups; }
+    void PopupOpened(TPopup* popup);
+    void PopupClosed(TPopup* popup);
+
+    // A control is being destroyed: it is no longer under the mouse nor holds the capture.
+    void ControlGone(const TControl* control);
+
+private:
+    TControl* Target(TCustomForm& form, TPoint screen) const;
+    TPopup* PopupAt(TPoint screen) const;
+    void SetMouseControl(TControl* control);
+    // Closes the open popups, the newest first.
+    void CloseAllPopups();
+
+    TControl* FMouseControl = nullptr;
+    TControl* FCapture = nullptr;
+    TShiftState FButtons; // the buttons held now (ssLeft, ssRight, ssMiddle)
+    TPoint FCursor;
+    std::vector<TPopup*> FPopups;
+};
+
+// The one input state, alive while the library is loaded.
+TInput& Input();
+
+} // namespace vcl

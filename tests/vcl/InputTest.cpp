@@ -1,0 +1,340 @@
+#include "ApplicationFixture.h"
+
+#include "Buttons.h"
+#include "ExtCtrls.h"
+#include "Forms.h"
+#include "Input.h"
+#include "StdCtrls.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace vcl;
+
+namespace {
+
+// A form at (100, 50) without a frame, so its client coordinates are the screen's less that.
+struct InputFixture : ApplicationFixture {
+    TOwned<TForm> Form{new TForm(nullptr)};
+    std::vector<std::string> Events;
+
+    void SetUp() override {
+        ApplicationFixture::SetUp();
+        Form->SetBorderStyle(bsNone);
+        Form->SetBounds(100, 50, 300, 200);
+        Form->Show();
+    }
+    void TearDown() override {
+        Form.reset();
+        ApplicationFixture::TearDown();
+    }
+    static TPoint OnForm(int x, int y) { return {100 + x, 50 + y}; }
+
+    template <class T> T* Add(TWinControl* parent, TRect bounds, const std::string& name) {
+        auto* control = new T(Form.get());
+        control->SetName(name);
+        control->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+        control->SetParent(parent);
+        return control;
+    }
+    // Records the mouse events of `control` as "Name down mbLeft 3,4 [ssShift ssLeft]".
+    void Record(TControl& control) {
+        const std::string name = control.Name();
+        auto shift = [](TShiftState s) {
+            std::string text;
+            for (auto flag : {ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble})
+                if (s.Contains(flag)) text += (text.empty() ? "" : " ") + EnumName(flag);
+            return "[" + text + "]";
+        };
+        auto at = [](int x, int y) { return std::to_string(x) + "," + std::to_string(y); };
+        control.OnMouseDown = [=, this](TObject*, TMouseButton b, TShiftState s, int x, int y) {
+            Events.push_back(name + " down " + EnumName(b) + " " + at(x, y) + " " + shift(s));
+        };
+        control.OnMouseUp = [=, this](TObject*, TMouseButton b, TShiftState s, int x, int y) {
+            Events.push_back(name + " up " + EnumName(b) + " " + at(x, y) + " " + shift(s));
+        };
+        control.OnMouseMove = [=, this](TObject*, TShiftState s, int x, int y) {
+            Events.push_back(name + " move " + at(x, y) + " " + shift(s));
+        };
+        control.OnClick = [=, this](TObject*) { Events.push_back(name + " click"); };
+        control.OnDblClick = [=, this](TObject*) { Events.push_back(name + " dblclick"); };
+    }
+    template <class E> static std::string EnumName(E value) {
+        return EnumInfo(value).NameOf(value);
+    }
+};
+
+// Tells its enter and leave.
+class TTrackedButton : public TSpeedButton {
+public:
+    using TSpeedButton::TSpeedButton;
+    std::vector<std::string>* Log = nullptr;
+    void MouseEnter() override { Log->push_back(Name() + " enter"); }
+    void MouseLeave() override { Log->push_back(Name() + " leave"); }
+};
+
+} // namespace
+
+TEST_F(InputFixture, HitTestingFindsTheDeepestShowingControlInFront) {
+    auto* panel = Add<TPanel>(Form.get(), Bounds(10, 10, 100, 100), "Panel");
+    panel->SetBevelOuter(bvRaised); // a one-pixel frame
+    auto* back = Add<TSpeedButton>(panel, Bounds(0, 0, 40, 40), "Back");
+    auto* front = Add<TSpeedButton>(panel, Bounds(20, 20, 40, 40), "Front");
+    auto* hidden = Add<TSpeedButton>(panel, Bounds(60, 60, 20, 20), "Hidden");
+    hidden->Hide();
+    auto* disabled = Add<TSpeedButton>(panel, Bounds(0, 70, 20, 20), "Disabled");
+    disabled->SetEnabled(false);
+
+    const struct {
+        TPoint at; // form client coordinates
+        TControl* expected;
+    } cases[] = {
+        {{15, 15}, back},         // panel client (4, 4)
+        {{35, 35}, front},        // both buttons: the one in front
+        {{75, 75}, panel},        // the hidden button lets the panel have it
+        {{15, 85}, panel},        // so does a disabled graphic control
+        {{10, 10}, panel},        // the panel's frame
+        {{200, 150}, Form.get()}, // nothing there
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ControlAtPos(*Form, c.at), c.expected) << c.at.X << "," << c.at.Y;
+}
+
+TEST_F(InputFixture, TheMouseEntersLeavesAndStaysCapturedWhileAButtonIsHeld) {
+    auto* a = Add<TTrackedButton>(Form.get(), Bounds(0, 0, 50, 50), "A");
+    auto* b = Add<TTrackedButton>(Form.get(), Bounds(50, 0, 50, 50), "B");
+    a->Log = b->Log = &Events;
+    Record(*a);
+    Record(*b);
+    TInput& input = Input();
+
+    input.MouseMove(*Form, OnForm(10, 10), {ssShift});
+    input.MouseDown(*Form, OnForm(10, 10), mbLeft, {});
+    input.MouseMove(*Form, OnForm(60, 10), {});
+    EXPECT_EQ(input.CaptureControl(), a);
+    input.MouseUp(*Form, OnForm(60, 10), mbLeft, {});
+    EXPECT_EQ(input.CaptureControl(), nullptr);
+    input.MouseDown(*Form, OnForm(60, 10), mbRight, {ssCtrl, ssAlt});
+    input.MouseUp(*Form, OnForm(60, 10), mbRight, {ssCtrl, ssAlt});
+    input.MouseDown(*Form, OnForm(70, 5), mbLeft, {});
+    input.MouseUp(*Form, OnForm(70, 5), mbLeft, {});
+    input.MouseExit(*Form);
+
+    const std::vector<std::string> expected = {
+        "A enter",
+        "A move 10,10 [ssShift]",
+        "A down mbLeft 10,10 [ssLeft]",
+        // The mouse is over B now, but A holds the capture and hears where it went.
+        "A leave",
+        "B enter",
+        "A move 60,10 [ssLeft]",
+        // Released outside A: no click.
+        "A up mbLeft 60,10 []",
+        "B down mbRight 10,10 [ssAlt ssCtrl ssRight]",
+        "B up mbRight 10,10 [ssAlt ssCtrl]",
+        "B down mbLeft 20,5 [ssLeft]",
+        "B up mbLeft 20,5 []",
+        "B click",
+        "B leave",
+    };
+    EXPECT_EQ(Events, expected);
+    EXPECT_EQ(input.MouseControl(), nullptr);
+}
+
+TEST_F(InputFixture, ADoubleClickRunsOnDblClickBeforeItsPressAndNoSecondClick) {
+    auto* button = Add<TSpeedButton>(Form.get(), Bounds(0, 0, 50, 50), "Button");
+    Record(*button);
+    TInput& input = Input();
+    input.MouseDown(*Form, OnForm(5, 5), mbLeft, {});
+    input.MouseUp(*Form, OnForm(5, 5), mbLeft, {});
+    input.MouseDown(*Form, OnForm(5, 5), mbLeft, {}, true);
+    input.MouseUp(*Form, OnForm(5, 5), mbLeft, {});
+    const std::vector<std::string> expected = {"Button down mbLeft 5,5 [ssLeft]",
+                                               "Button up mbLeft 5,5 []",
+                                               "Button click",
+                                               "Button dblclick",
+                                               "Button down mbLeft 5,5 [ssLeft ssDouble]",
+                                               "Button up mbLeft 5,5 []"};
+    EXPECT_EQ(Events, expected);
+}
+
+TEST_F(InputFixture, AControlFreedUnderTheMouseOrWhileCapturedIsForgotten) {
+    auto* below = Add<TSpeedButton>(Form.get(), Bounds(0, 0, 50, 50), "Below");
+    auto* button = Add<TSpeedButton>(Form.get(), Bounds(0, 0, 50, 50), "Button");
+    Record(*below);
+    TInput& input = Input();
+    input.MouseMove(*Form, OnForm(5, 5), {});
+    input.MouseDown(*Form, OnForm(5, 5), mbLeft, {});
+    button->Free();
+    EXPECT_EQ(input.MouseControl(), nullptr);
+    EXPECT_EQ(input.CaptureControl(), nullptr);
+    // The release belongs to the press that went to the freed button: nobody hears it.
+    input.MouseUp(*Form, OnForm(5, 5), mbLeft, {});
+    EXPECT_TRUE(Events.empty());
+}
+
+TEST_F(InputFixture, TheWheelScrollsTheScrollBoxUnderTheMouse) {
+    auto* box = Add<TScrollBox>(Form.get(), Bounds(0, 0, 100, 100), "Box");
+    box->SetBorderStyle(bsNone);
+    box->SetAutoScroll(false);
+    box->VertScrollBar()->SetRange(300);
+    auto* inside = Add<TSpeedButton>(box, Bounds(0, 0, 50, 50), "Inside");
+    TInput& input = Input();
+    input.MouseWheel(*Form, OnForm(10, 10), -2, {});
+    EXPECT_EQ(box->VertScrollBar()->Position(), 2 * WheelScrollPixels);
+    EXPECT_EQ(inside->Top(), -2 * WheelScrollPixels);
+    input.MouseWheel(*Form, OnForm(10, 10), 5, {});
+    EXPECT_EQ(box->VertScrollBar()->Position(), 0);
+    input.MouseWheel(*Form, OnForm(200, 150), -1, {}); // outside the box
+    EXPECT_EQ(box->VertScrollBar()->Position(), 0);
+}
+
+TEST_F(InputFixture, TabMovesTheFocusInTabOrderThroughContainers) {
+    auto* edit = Add<TEdit>(Form.get(), Bounds(0, 0, 50, 20), "Edit");
+    auto* group = Add<TPanel>(Form.get(), Bounds(0, 30, 100, 100), "Group");
+    auto* second = Add<TCheckBox>(group, Bounds(0, 30, 50, 20), "Second");
+    auto* first = Add<TCheckBox>(group, Bounds(0, 0, 50, 20), "First");
+    auto* off = Add<TCheckBox>(group, Bounds(0, 60, 50, 20), "Off");
+    off->SetEnabled(false);
+    edit->SetTabOrder(1);
+    group->SetTabOrder(0);
+    first->SetTabOrder(0);
+    second->SetTabOrder(1);
+    EXPECT_EQ(TabOrderList(*Form), (std::vector<TWinControl*>{first, second, edit}));
+
+    TInput& input = Input();
+    std::vector<TWinControl*> visited;
+    for (int i = 0; i < 4; ++i) {
+        input.KeyDown(*Form, VK_TAB, {});
+        visited.push_back(Form->ActiveControl());
+    }
+    EXPECT_EQ(visited, (std::vector<TWinControl*>{first, second, edit, first}));
+    input.KeyDown(*Form, VK_TAB, {ssShift});
+    EXPECT_EQ(Form->ActiveControl(), edit);
+    // A press on a control that takes the focus gives it the focus.
+    input.MouseDown(*Form, OnForm(5, 65), mbLeft, {});
+    input.MouseUp(*Form, OnForm(5, 65), mbLeft, {});
+    EXPECT_EQ(Form->ActiveControl(), second);
+    EXPECT_TRUE(second->Checked());
+    input.KeyDown(*Form, VK_SPACE, {});
+    EXPECT_FALSE(second->Checked());
+}
+
+TEST_F(InputFixture, TypingEditsAtTheCaret) {
+    auto* edit = Add<TEdit>(Form.get(), Bounds(0, 0, 50, 20), "Edit");
+    int changes = 0;
+    edit->OnChange = [&](TObject*) { ++changes; };
+    edit->SetFocus();
+    TInput& input = Input();
+    input.KeyPress(*Form, "Tols");
+    input.KeyDown(*Form, VK_LEFT, {});
+    input.KeyDown(*Form, VK_LEFT, {});
+    input.KeyPress(*Form, "o");
+    input.KeyDown(*Form, VK_END, {});
+    input.KeyDown(*Form, VK_BACK, {});
+    input.KeyPress(*Form, "ä");
+    input.KeyDown(*Form, VK_LEFT, {}); // over both bytes of the ä
+    input.KeyDown(*Form, VK_DELETE, {});
+    input.KeyDown(*Form, VK_HOME, {});
+    input.KeyDown(*Form, VK_DELETE, {});
+    EXPECT_EQ(edit->Text(), "ool");
+    EXPECT_EQ(edit->SelStart(), 0);
+    EXPECT_EQ(changes, 6);
+    edit->SetReadOnly(true);
+    input.KeyPress(*Form, "x");
+    input.KeyDown(*Form, VK_DELETE, {});
+    EXPECT_EQ(edit->Text(), "ool");
+}
+
+TEST_F(InputFixture, ListBoxChoosesByPressAndByKeys) {
+    auto* list = Add<TListBox>(Form.get(), Bounds(0, 0, 100, 100), "List");
+    list->SetBorderStyle(bsNone);
+    list->Items()->SetText("a\nb\nc\nd\n");
+    std::vector<int> chosen;
+    list->OnClick = [&](TObject*) { chosen.push_back(list->ItemIndex()); };
+    TInput& input = Input();
+    input.MouseDown(*Form, OnForm(5, 2 * 13 + 3), mbLeft, {});
+    input.MouseUp(*Form, OnForm(5, 2 * 13 + 3), mbLeft, {});
+    EXPECT_TRUE(list->Focused());
+    for (TKey key : {VK_UP, VK_END, VK_DOWN, VK_HOME, VK_UP})
+        input.KeyDown(*Form, key, {});
+    // Keys that move nowhere choose nothing again.
+    EXPECT_EQ(chosen, (std::vector<int>{2, 1, 3, 0}));
+}
+
+TEST_F(InputFixture, ComboListOpensHighlightsChoosesAndClosesWithEscape) {
+    auto* combo = Add<TComboBox>(Form.get(), Bounds(10, 10, 120, 21), "Combo");
+    combo->SetStyle(csDropDownList);
+    combo->Items()->SetText("Standard\nAdditional\nWin32\n");
+    combo->SetItemIndex(0);
+    int changes = 0;
+    combo->OnChange = [&](TObject*) { ++changes; };
+    TInput& input = Input();
+
+    input.MouseDown(*Form, OnForm(20, 15), mbLeft, {});
+    input.MouseUp(*Form, OnForm(20, 15), mbLeft, {});
+    ASSERT_TRUE(combo->DroppedDown());
+    EXPECT_EQ(combo->PopupBounds(), Bounds(110, 81, 120, 3 * 13 + 2));
+    EXPECT_EQ(input.Popups(), std::vector<TPopup*>{combo});
+    // The list lies over nothing of the form: the mouse over it moves the highlight only.
+    input.MouseMove(*Form, {115, 81 + 1 + 13 + 5}, {});
+    EXPECT_EQ(combo->DropIndex(), 1);
+    input.MouseDown(*Form, {115, 81 + 1 + 2 * 13 + 5}, mbLeft, {});
+    input.MouseUp(*Form, {115, 81 + 1 + 2 * 13 + 5}, mbLeft, {});
+    EXPECT_FALSE(combo->DroppedDown());
+    EXPECT_EQ(combo->Text(), "Win32");
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(input.Popups().empty());
+
+    // The keys: Down moves the highlight, Escape closes without a choice.
+    input.KeyDown(*Form, VK_DOWN, {ssAlt});
+    input.KeyDown(*Form, VK_UP, {});
+    EXPECT_EQ(combo->DropIndex(), 1);
+    input.KeyDown(*Form, VK_ESCAPE, {});
+    EXPECT_FALSE(combo->DroppedDown());
+    EXPECT_EQ(changes, 1);
+    // Enter chooses; on the closed box the arrows choose at once.
+    input.KeyDown(*Form, VK_DOWN, {ssAlt});
+    input.KeyDown(*Form, VK_HOME, {});
+    input.KeyDown(*Form, VK_RETURN, {});
+    EXPECT_EQ(combo->ItemIndex(), 0);
+    input.KeyDown(*Form, VK_DOWN, {});
+    EXPECT_EQ(combo->Text(), "Additional");
+    EXPECT_EQ(changes, 3);
+    // A press elsewhere closes the list.
+    combo->DropDown();
+    input.MouseDown(*Form, OnForm(250, 150), mbLeft, {});
+    EXPECT_FALSE(combo->DroppedDown());
+    input.MouseUp(*Form, OnForm(250, 150), mbLeft, {});
+}
+
+TEST_F(InputFixture, AModalFormRefusesInputToTheOtherForms) {
+    auto* button = Add<TSpeedButton>(Form.get(), Bounds(0, 0, 50, 50), "Button");
+    Record(*button);
+    TOwned<TForm> dialog{new TForm(nullptr)};
+    dialog->SetBorderStyle(bsNone);
+    dialog->SetBounds(400, 400, 100, 100);
+    auto* ok = new TSpeedButton(dialog.get());
+    ok->SetBounds(0, 0, 50, 50);
+    ok->SetParent(dialog.get());
+    ok->OnClick = [&](TObject*) { dialog->SetModalResult(mrOk); };
+    TInput& input = Input();
+    int step = 0;
+    App().OnIdle = [&] {
+        switch (step++) {
+        case 0:
+            input.MouseDown(*Form, OnForm(5, 5), mbLeft, {});
+            input.MouseUp(*Form, OnForm(5, 5), mbLeft, {});
+            input.MouseMove(*Form, OnForm(5, 5), {});
+            input.MouseDown(*dialog, {410, 410}, mbLeft, {});
+            input.MouseUp(*dialog, {410, 410}, mbLeft, {});
+            return true;
+        default:
+            return false;
+        }
+    };
+    EXPECT_EQ(dialog->ShowModal(), mrOk);
+    EXPECT_TRUE(Events.empty());
+}
