@@ -5,6 +5,7 @@
 #include "Session.h"
 #include "WindowAccess.h"
 
+#include "Input.h"
 #include "Menus.h"
 #include "StdCtrls.h"
 
@@ -99,7 +100,10 @@ void Hover(Session& session, const Args& args) {
         target = &RequirePart<vcl::TControl>(window, args[0]);
     else
         target = &FindGridButton(window, args[0]);
-    if (Usable(*target)) target->MouseMove({}, target->Width() / 2, target->Height() / 2);
+    // Through the input layer, so the control is entered (and the last one left) as a
+    // person's mouse would.
+    if (Usable(*target))
+        vcl::Input().MoveOver(*target, {}, {target->Width() / 2, target->Height() / 2});
 }
 
 void SelectPage(Session& session, const Args& args) {

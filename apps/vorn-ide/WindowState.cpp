@@ -4,6 +4,8 @@
 #include "Buttons.h"
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
+#include "Hints.h"
+#include "Input.h"
 #include "Menus.h"
 #include "StdCtrls.h"
 
@@ -58,6 +60,13 @@ json PageMenu(const vcl::TPopupMenu& menu) {
         groups.push_back(std::move(entry));
     }
     return groups;
+}
+
+// The hint window while it shows, wherever the mouse is.
+json HintState() {
+    const vcl::THintWindow* hint = vcl::Input().HintWindow();
+    if (!hint || !hint->Visible()) return nullptr;
+    return {{"text", hint->Caption()}, {"left", hint->Left()}, {"top", hint->Top()}};
 }
 
 } // namespace
@@ -118,6 +127,7 @@ json WindowState(const vcl::TCustomForm* window) {
                      })},
         {"timerEnabled", ReadPart<vcl::TTimer>(window, "Timer_Refresh",
                                                [](auto& timer) { return timer.Enabled(); })},
+        {"hint", HintState()},
     };
 }
 

@@ -79,6 +79,16 @@ public:
     int ModalLevel() const { return FModalLevel; }
     std::function<bool()> OnIdle;
 
+    // The hint window's delays (ms): the mouse rests this long on a control before its hint
+    // shows; a next control's hint follows after the short pause while one is up; a hint hides
+    // after the hide pause.
+    int HintPause() const { return FHintPause; }
+    void SetHintPause(int ms) { FHintPause = ms; }
+    int HintShortPause() const { return FHintShortPause; }
+    void SetHintShortPause(int ms) { FHintShortPause = ms; }
+    int HintHidePause() const { return FHintHidePause; }
+    void SetHintHidePause(int ms) { FHintHidePause = ms; }
+
     // Reports an exception that escaped a handler: to OnException, or else to stderr as
     // "Exception: CLASS: MESSAGE".
     void HandleException(const std::exception& error);
@@ -116,6 +126,9 @@ private:
     std::deque<TPostedMessage> FMessages;
     uint64_t FNextSerial = 0;
     int FModalLevel = 0;
+    int FHintPause = 500;
+    int FHintShortPause = 50;
+    int FHintHidePause = 2500;
 };
 
 // The one application, alive while the library is loaded.

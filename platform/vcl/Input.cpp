@@ -1,6 +1,7 @@
 #include "Input.h"
 
 #include "Forms.h"
+#include "Hints.h"
 
 #include <algorithm>
 
@@ -87,6 +88,8 @@ TPopup* TInput::PopupAt(TPoint screen) const {
 }
 
 void TInput::SetMouseControl(TControl* control) {
+    if (!FHintWindow && Application) FHintWindow = new THintWindow(Application);
+    if (FHintWindow) FHintWindow->MouseOver(control, FCursor);
     if (control == FMouseControl) return;
     TControl* left = FMouseControl;
     FMouseControl = control;
@@ -124,6 +127,7 @@ void TInput::MouseDown(TCustomForm& form, TPoint screen, TMouseButton button, TS
         return;
     }
     CloseAllPopups();
+    if (FHintWindow) FHintWindow->CancelHint();
     if (BlockedByModal(form)) return;
     FButtons = FButtons + ButtonFlag(button);
     TControl* target = Target(form, screen);
@@ -219,6 +223,10 @@ void TInput::CloseAllPopups() {
 void TInput::ControlGone(const TControl* control) {
     if (FMouseControl == control) FMouseControl = nullptr;
     if (FCapture == control) FCapture = nullptr;
+    if (FHintWindow == control)
+        FHintWindow = nullptr;
+    else if (FHintWindow)
+        FHintWindow->ControlGone(control);
 }
 
 TInput& Input() {

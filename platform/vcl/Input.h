@@ -16,6 +16,7 @@
 namespace vcl {
 
 class TCustomForm;
+class THintWindow;
 
 // One notch of a mouse wheel scrolls a scroll box by this many pixels.
 constexpr int WheelScrollPixels = 24;
@@ -72,6 +73,9 @@ public:
     // The screen point the mouse was last reported at.
     TPoint CursorPos() const { return FCursor; }
 
+    // The hint window, made at the first move of the mouse; nothing before.
+    THintWindow* HintWindow() const { return FHintWindow; }
+
     // Popups open, the last opened on top.
     const std::vector<TPopup*>& Popups() const { return FPopups; }
     void PopupOpened(TPopup* popup);
@@ -83,6 +87,7 @@ public:
 private:
     TControl* Target(TCustomForm& form, TPoint screen) const;
     TPopup* PopupAt(TPoint screen) const;
+    // The mouse is over `control` (nothing: over no control of ours) at FCursor.
     void SetMouseControl(TControl* control);
     // Closes the open popups, the newest first.
     void CloseAllPopups();
@@ -92,6 +97,7 @@ private:
     TShiftState FButtons; // the buttons held now (ssLeft, ssRight, ssMiddle)
     TPoint FCursor;
     std::vector<TPopup*> FPopups;
+    THintWindow* FHintWindow = nullptr; // owned by the application
 };
 
 // The one input state, alive while the library is loaded.

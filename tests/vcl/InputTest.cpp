@@ -3,6 +3,7 @@
 #include "Buttons.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
+#include "Hints.h"
 #include "Input.h"
 #include "StdCtrls.h"
 
@@ -337,4 +338,50 @@ TEST_F(InputFixture, AModalFormRefusesInputToTheOtherForms) {
     };
     EXPECT_EQ(dialog->ShowModal(), mrOk);
     EXPECT_TRUE(Events.empty());
+}
+
+TEST_F(InputFixture, AHintShowsAfterThePauseAndHidesAfterTheHidePauseOrOnLeaving) {
+    auto* panel = Add<TPanel>(Form.get(), Bounds(0, 0, 200, 100), "Panel");
+    panel->SetShowHint(true);
+    auto* a = Add<TSpeedButton>(panel, Bounds(0, 0, 50, 50), "A");
+    a->SetHint("TButton|The long text");
+    auto* b = Add<TSpeedButton>(panel, Bounds(50, 0, 50, 50), "B");
+    b->SetHint("TLabel");
+    auto* silent = Add<TSpeedButton>(Form.get(), Bounds(0, 150, 50, 50), "Silent");
+    silent->SetHint("no show");
+    TInput& input = Input();
+    auto shown = [&] {
+        const THintWindow* hint = input.HintWindow();
+        return hint && hint->Visible() ? hint->Caption() : std::string("(none)");
+    };
+
+    input.MouseMove(*Form, OnForm(10, 10), {});
+    App().AdvanceTime(App().HintPause() - 1);
+    EXPECT_EQ(shown(), "(none)");
+    App().AdvanceTime(1);
+    EXPECT_EQ(shown(), "TButton");
+    EXPECT_EQ(input.HintWindow()->BoundsRect().Left, 110);
+    EXPECT_EQ(input.HintWindow()->BoundsRect().Top, 80);
+    // While one is up, the next control's hint follows after the short pause.
+    input.MouseMove(*Form, OnForm(60, 10), {});
+    EXPECT_EQ(shown(), "(none)");
+    App().AdvanceTime(App().HintShortPause());
+    EXPECT_EQ(shown(), "TLabel");
+    App().AdvanceTime(App().HintHidePause());
+    EXPECT_EQ(shown(), "(none)");
+    // A control that does not show hints shows none; a press cancels a pending one.
+    input.MouseMove(*Form, OnForm(10, 160), {});
+    App().AdvanceTime(App().HintPause());
+    EXPECT_EQ(shown(), "(none)");
+    input.MouseMove(*Form, OnForm(10, 10), {});
+    input.MouseDown(*Form, OnForm(10, 10), mbLeft, {});
+    input.MouseUp(*Form, OnForm(10, 10), mbLeft, {});
+    App().AdvanceTime(App().HintPause());
+    EXPECT_EQ(shown(), "(none)");
+    // Leaving the window hides it.
+    input.MouseMove(*Form, OnForm(60, 10), {});
+    App().AdvanceTime(App().HintPause());
+    EXPECT_EQ(shown(), "TLabel");
+    input.MouseExit(*Form);
+    EXPECT_EQ(shown(), "(none)");
 }

@@ -1,0 +1,94 @@
+#include "Hints.h"
+
+#include "Application.h"
+#include "Published.h"
+
+namespace vcl {
+
+namespace {
+// The hint's top-left corner is this far below the mouse, clear of the pointer.
+constexpr int CursorMargin = 20;
+// The text's margins inside the window: 2 pixels at the sides, 1 at top and bottom, and the
+// one-pixel border.
+constexpr int HintMarginX = 6;
+constexpr int HintMarginY = 4;
+} // namespace
+
+std::string GetShortHint(const std::string& hint) { return hint.substr(0, hint.find('|')); }
+
+std::string GetHint(const TControl* control) {
+    for (; control; control = control->Parent())
+        if (!control->Hint().empty()) return control->Hint();
+    return "";
+}
+
+const TClassInfo& THintWindow::StaticClass() {
+    static const TClassInfo info = TClassBuilder<THintWindow>("THintWindow").Build();
+    return info;
+}
+
+THintWindow::THintWindow(TComponent* AOwner) : TCustomControl(AOwner), FTimer(new TTimer(this)) {
+    SetVisible(false);
+    SetParentColor(false);
+    SetColor(clInfoBk);
+    SetParentFont(false);
+    FTimer->SetEnabled(false);
+    FTimer->OnTimer = [this](TObject*) { TimerFired(); };
+}
+
+THintWindow::~THintWindow() = default;
+
+TRect THintWindow::CalcHintRect(const std::string& hint) const {
+    // The width of an average character of the hint font; the canvas does not measure text.
+    constexpr int CharWidth = 6;
+    constexpr int LineHeight = 13;
+    return Rect(0, 0, static_cast<int>(hint.size()) * CharWidth + HintMarginX,
+                LineHeight + HintMarginY);
+}
+
+void THintWindow::ActivateHint(TPoint screen, const std::string& hint) {
+    const TRect size = CalcHintRect(hint);
+    SetCaption(hint);
+    SetBounds(screen.X, screen.Y, size.Width(), size.Height());
+    Show();
+}
+
+void THintWindow::Wait(int ms, bool showNext) {
+    FShowNext = showNext;
+    FTimer->SetEnabled(false);
+    FTimer->SetInterval(static_cast<uint32_t>(std::max(ms, 1)));
+    FTimer->SetEnabled(true);
+}
+
+void THintWindow::MouseOver(TControl* control, TPoint screen) {
+    FCursor = screen;
+    if (control == FHintControl) return;
+    const bool wasShown = Visible();
+    ReleaseHint();
+    FTimer->SetEnabled(false);
+    FHintControl = control && control->ShowHint() && !GetShortHint(GetHint(control)).empty()
+                       ? control
+                       : nullptr;
+    if (FHintControl)
+        Wait(wasShown ? Application->HintShortPause() : Application->HintPause(), true);
+}
+
+void THintWindow::CancelHint() {
+    ReleaseHint();
+    FTimer->SetEnabled(false);
+}
+
+void THintWindow::ControlGone(const TControl* control) {
+    if (control != FHintControl) return;
+    FHintControl = nullptr;
+    CancelHint();
+}
+
+void THintWindow::TimerFired() {
+    FTimer->SetEnabled(false);
+    if (!FShowNext || !FHintControl || !FHintControl->Showing()) return ReleaseHint();
+    ActivateHint({FCursor.X, FCursor.Y + CursorMargin}, GetShortHint(GetHint(FHintControl)));
+    Wait(Application->HintHidePause(), false);
+}
+
+} // namespace vcl
