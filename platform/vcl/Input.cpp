@@ -59,9 +59,9 @@ TShiftState ButtonFlag(TMouseButton button) {
 
 // Input for another window than the topmost modal form's is refused, as a disabled window
 // refuses it.
-bool BlockedByModal(const TCustomForm& form) {
+bool BlockedByModal(const TCustomForm* form) {
     const TCustomForm* active = Screen->ActiveForm();
-    return active && active->Modal() && active != &form;
+    return !form || (active && active->Modal() && active != form);
 }
 
 TPoint ClientPoint(const TControl& control, TPoint screen) {
@@ -76,9 +76,9 @@ std::vector<TWinControl*> TabOrderList(TCustomForm& form) {
     return list;
 }
 
-TControl* TInput::Target(TCustomForm& form, TPoint screen) const {
+TControl* TInput::Target(TCustomForm* form, TPoint screen) const {
     if (FCapture) return FCapture;
-    return ControlAtPos(form, form.ScreenToClient(screen));
+    return form ? ControlAtPos(*form, form->ScreenToClient(screen)) : nullptr;
 }
 
 TPopup* TInput::PopupAt(TPoint screen) const {
@@ -98,14 +98,14 @@ void TInput::SetMouseControl(TControl* control) {
     if (FMouseControl == control && control) control->MouseEnter();
 }
 
-void TInput::MouseMove(TCustomForm& form, TPoint screen, TShiftState shift) {
+void TInput::MouseMove(TCustomForm* form, TPoint screen, TShiftState shift) {
     FCursor = screen;
     if (TPopup* popup = PopupAt(screen)) {
         SetMouseControl(nullptr);
         return popup->PopupMouseMove(screen);
     }
     if (BlockedByModal(form)) return SetMouseControl(nullptr);
-    SetMouseControl(ControlAtPos(form, form.ScreenToClient(screen)));
+    SetMouseControl(ControlAtPos(*form, form->ScreenToClient(screen)));
     if (TControl* target = Target(form, screen)) {
         const TPoint p = ClientPoint(*target, screen);
         target->MouseMove(shift + FButtons, p.X, p.Y);
@@ -119,7 +119,7 @@ void TInput::MoveOver(TControl& control, TShiftState shift, TPoint client) {
     if (FMouseControl == &control) control.MouseMove(shift + FButtons, client.X, client.Y);
 }
 
-void TInput::MouseDown(TCustomForm& form, TPoint screen, TMouseButton button, TShiftState shift,
+void TInput::MouseDown(TCustomForm* form, TPoint screen, TMouseButton button, TShiftState shift,
                        bool doubleClick) {
     FCursor = screen;
     if (PopupAt(screen)) {
@@ -145,7 +145,7 @@ void TInput::MouseDown(TCustomForm& form, TPoint screen, TMouseButton button, TS
     target->MouseDown(button, shift + FButtons, p.X, p.Y);
 }
 
-void TInput::MouseUp(TCustomForm& form, TPoint screen, TMouseButton button, TShiftState shift) {
+void TInput::MouseUp(TCustomForm* form, TPoint screen, TMouseButton button, TShiftState shift) {
     FCursor = screen;
     // A release whose press went to a control that is gone reaches nobody.
     const bool held = !(FButtons * ButtonFlag(button)).Empty();
@@ -158,36 +158,36 @@ void TInput::MouseUp(TCustomForm& form, TPoint screen, TMouseButton button, TShi
             return;
         }
         if (held || BlockedByModal(form)) return;
-        target = ControlAtPos(form, form.ScreenToClient(screen));
+        target = ControlAtPos(*form, form->ScreenToClient(screen));
     }
     const TPoint p = ClientPoint(*target, screen);
     target->MouseUp(button, shift + FButtons, p.X, p.Y);
 }
 
-void TInput::MouseWheel(TCustomForm& form, TPoint screen, int notches, TShiftState) {
+void TInput::MouseWheel(TCustomForm* form, TPoint screen, int notches, TShiftState) {
     FCursor = screen;
     if (!FPopups.empty() || BlockedByModal(form)) return;
-    if (TScrollBox* box = WheelTarget(ControlAtPos(form, form.ScreenToClient(screen)))) {
+    if (TScrollBox* box = WheelTarget(ControlAtPos(*form, form->ScreenToClient(screen)))) {
         TControlScrollBar& bar = *box->VertScrollBar();
         bar.SetPosition(bar.Position() - notches * WheelScrollPixels);
     }
 }
 
-void TInput::MouseExit(TCustomForm& form) {
-    if (FMouseControl && GetParentForm(FMouseControl) == &form) SetMouseControl(nullptr);
+void TInput::MouseExit(TCustomForm* form) {
+    if (FMouseControl && GetParentForm(FMouseControl) == form) SetMouseControl(nullptr);
 }
 
-void TInput::KeyDown(TCustomForm& form, TKey key, TShiftState shift) {
+void TInput::KeyDown(TCustomForm* form, TKey key, TShiftState shift) {
     if (!FPopups.empty()) {
         TPopup* popup = FPopups.back();
         if (popup->PopupKeyDown(key)) return;
         if (key == VK_ESCAPE) return popup->ClosePopup();
     }
     if (BlockedByModal(form)) return;
-    TWinControl* focused = form.ActiveControl();
+    TWinControl* focused = form->ActiveControl();
     if (focused && focused->KeyDown(key, shift)) return;
     if (key != VK_TAB) return;
-    const std::vector<TWinControl*> order = TabOrderList(form);
+    const std::vector<TWinControl*> order = TabOrderList(*form);
     if (order.empty()) return;
     const auto at = std::find(order.begin(), order.end(), focused);
     const int count = static_cast<int>(order.size());
@@ -201,9 +201,9 @@ void TInput::KeyDown(TCustomForm& form, TKey key, TShiftState shift) {
     order[static_cast<size_t>(next)]->SetFocus();
 }
 
-void TInput::KeyPress(TCustomForm& form, const std::string& text) {
+void TInput::KeyPress(TCustomForm* form, const std::string& text) {
     if (!FPopups.empty() || BlockedByModal(form)) return;
-    if (TWinControl* focused = form.ActiveControl()) focused->KeyPress(text);
+    if (TWinControl* focused = form->ActiveControl()) focused->KeyPress(text);
 }
 
 void TInput::PopupOpened(TPopup* popup) {

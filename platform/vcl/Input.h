@@ -6,7 +6,8 @@
 // the mouse and the keys before any form.
 //
 // A window system posts each report as a message into the application's loop
-// (Application->PostMessage), so that native input runs at the same pumps as a script's.
+// (Application->PostMessage), so that native input runs at the same pumps as a script's. The form
+// is the top-level form whose window had the report; nothing for a window of no form (a popup's).
 #pragma once
 
 #include "Controls.h"
@@ -47,22 +48,22 @@ std::vector<TWinControl*> TabOrderList(TCustomForm& form);
 class TInput {
 public:
     // The mouse moved to `screen` over the window of the top-level `form`.
-    void MouseMove(TCustomForm& form, TPoint screen, TShiftState shift);
+    void MouseMove(TCustomForm* form, TPoint screen, TShiftState shift);
     // A button went down or up at `screen` over `form`'s window. `shift` holds the modifiers;
     // the held buttons are added here. A second press soon after the first at the same place
     // is a double click (the window system says so).
-    void MouseDown(TCustomForm& form, TPoint screen, TMouseButton button, TShiftState shift,
+    void MouseDown(TCustomForm* form, TPoint screen, TMouseButton button, TShiftState shift,
                    bool doubleClick = false);
-    void MouseUp(TCustomForm& form, TPoint screen, TMouseButton button, TShiftState shift);
+    void MouseUp(TCustomForm* form, TPoint screen, TMouseButton button, TShiftState shift);
     // Notches of the wheel (positive: away from the user, up) over `form` at `screen`: the
     // scroll box under the mouse, or the nearest one around it, scrolls.
-    void MouseWheel(TCustomForm& form, TPoint screen, int notches, TShiftState shift);
+    void MouseWheel(TCustomForm* form, TPoint screen, int notches, TShiftState shift);
     // The mouse left `form`'s window: the control under it is left.
-    void MouseExit(TCustomForm& form);
+    void MouseExit(TCustomForm* form);
     // A key went down on `form`'s window; its focused control, or the open popup, takes it.
-    void KeyDown(TCustomForm& form, TKey key, TShiftState shift);
+    void KeyDown(TCustomForm* form, TKey key, TShiftState shift);
     // Text typed on `form`'s window (UTF-8), for the focused control.
-    void KeyPress(TCustomForm& form, const std::string& text);
+    void KeyPress(TCustomForm* form, const std::string& text);
 
     // A script's mouse over a control: the same enter, leave and move as a person's, at
     // `client` in the control's client coordinates.
@@ -85,7 +86,7 @@ public:
     void ControlGone(const TControl* control);
 
 private:
-    TControl* Target(TCustomForm& form, TPoint screen) const;
+    TControl* Target(TCustomForm* form, TPoint screen) const;
     TPopup* PopupAt(TPoint screen) const;
     // The mouse is over `control` (nothing: over no control of ours) at FCursor.
     void SetMouseControl(TControl* control);

@@ -111,17 +111,17 @@ TEST_F(InputFixture, TheMouseEntersLeavesAndStaysCapturedWhileAButtonIsHeld) {
     Record(*b);
     TInput& input = Input();
 
-    input.MouseMove(*Form, OnForm(10, 10), {ssShift});
-    input.MouseDown(*Form, OnForm(10, 10), mbLeft, {});
-    input.MouseMove(*Form, OnForm(60, 10), {});
+    input.MouseMove(Form.get(), OnForm(10, 10), {ssShift});
+    input.MouseDown(Form.get(), OnForm(10, 10), mbLeft, {});
+    input.MouseMove(Form.get(), OnForm(60, 10), {});
     EXPECT_EQ(input.CaptureControl(), a);
-    input.MouseUp(*Form, OnForm(60, 10), mbLeft, {});
+    input.MouseUp(Form.get(), OnForm(60, 10), mbLeft, {});
     EXPECT_EQ(input.CaptureControl(), nullptr);
-    input.MouseDown(*Form, OnForm(60, 10), mbRight, {ssCtrl, ssAlt});
-    input.MouseUp(*Form, OnForm(60, 10), mbRight, {ssCtrl, ssAlt});
-    input.MouseDown(*Form, OnForm(70, 5), mbLeft, {});
-    input.MouseUp(*Form, OnForm(70, 5), mbLeft, {});
-    input.MouseExit(*Form);
+    input.MouseDown(Form.get(), OnForm(60, 10), mbRight, {ssCtrl, ssAlt});
+    input.MouseUp(Form.get(), OnForm(60, 10), mbRight, {ssCtrl, ssAlt});
+    input.MouseDown(Form.get(), OnForm(70, 5), mbLeft, {});
+    input.MouseUp(Form.get(), OnForm(70, 5), mbLeft, {});
+    input.MouseExit(Form.get());
 
     const std::vector<std::string> expected = {
         "A enter",
@@ -148,10 +148,10 @@ TEST_F(InputFixture, ADoubleClickRunsOnDblClickBeforeItsPressAndNoSecondClick) {
     auto* button = Add<TSpeedButton>(Form.get(), Bounds(0, 0, 50, 50), "Button");
     Record(*button);
     TInput& input = Input();
-    input.MouseDown(*Form, OnForm(5, 5), mbLeft, {});
-    input.MouseUp(*Form, OnForm(5, 5), mbLeft, {});
-    input.MouseDown(*Form, OnForm(5, 5), mbLeft, {}, true);
-    input.MouseUp(*Form, OnForm(5, 5), mbLeft, {});
+    input.MouseDown(Form.get(), OnForm(5, 5), mbLeft, {});
+    input.MouseUp(Form.get(), OnForm(5, 5), mbLeft, {});
+    input.MouseDown(Form.get(), OnForm(5, 5), mbLeft, {}, true);
+    input.MouseUp(Form.get(), OnForm(5, 5), mbLeft, {});
     const std::vector<std::string> expected = {"Button down mbLeft 5,5 [ssLeft]",
                                                "Button up mbLeft 5,5 []",
                                                "Button click",
@@ -166,13 +166,13 @@ TEST_F(InputFixture, AControlFreedUnderTheMouseOrWhileCapturedIsForgotten) {
     auto* button = Add<TSpeedButton>(Form.get(), Bounds(0, 0, 50, 50), "Button");
     Record(*below);
     TInput& input = Input();
-    input.MouseMove(*Form, OnForm(5, 5), {});
-    input.MouseDown(*Form, OnForm(5, 5), mbLeft, {});
+    input.MouseMove(Form.get(), OnForm(5, 5), {});
+    input.MouseDown(Form.get(), OnForm(5, 5), mbLeft, {});
     button->Free();
     EXPECT_EQ(input.MouseControl(), nullptr);
     EXPECT_EQ(input.CaptureControl(), nullptr);
     // The release belongs to the press that went to the freed button: nobody hears it.
-    input.MouseUp(*Form, OnForm(5, 5), mbLeft, {});
+    input.MouseUp(Form.get(), OnForm(5, 5), mbLeft, {});
     EXPECT_TRUE(Events.empty());
 }
 
@@ -183,12 +183,12 @@ TEST_F(InputFixture, TheWheelScrollsTheScrollBoxUnderTheMouse) {
     box->VertScrollBar()->SetRange(300);
     auto* inside = Add<TSpeedButton>(box, Bounds(0, 0, 50, 50), "Inside");
     TInput& input = Input();
-    input.MouseWheel(*Form, OnForm(10, 10), -2, {});
+    input.MouseWheel(Form.get(), OnForm(10, 10), -2, {});
     EXPECT_EQ(box->VertScrollBar()->Position(), 2 * WheelScrollPixels);
     EXPECT_EQ(inside->Top(), -2 * WheelScrollPixels);
-    input.MouseWheel(*Form, OnForm(10, 10), 5, {});
+    input.MouseWheel(Form.get(), OnForm(10, 10), 5, {});
     EXPECT_EQ(box->VertScrollBar()->Position(), 0);
-    input.MouseWheel(*Form, OnForm(200, 150), -1, {}); // outside the box
+    input.MouseWheel(Form.get(), OnForm(200, 150), -1, {}); // outside the box
     EXPECT_EQ(box->VertScrollBar()->Position(), 0);
 }
 
@@ -208,18 +208,18 @@ TEST_F(InputFixture, TabMovesTheFocusInTabOrderThroughContainers) {
     TInput& input = Input();
     std::vector<TWinControl*> visited;
     for (int i = 0; i < 4; ++i) {
-        input.KeyDown(*Form, VK_TAB, {});
+        input.KeyDown(Form.get(), VK_TAB, {});
         visited.push_back(Form->ActiveControl());
     }
     EXPECT_EQ(visited, (std::vector<TWinControl*>{first, second, edit, first}));
-    input.KeyDown(*Form, VK_TAB, {ssShift});
+    input.KeyDown(Form.get(), VK_TAB, {ssShift});
     EXPECT_EQ(Form->ActiveControl(), edit);
     // A press on a control that takes the focus gives it the focus.
-    input.MouseDown(*Form, OnForm(5, 65), mbLeft, {});
-    input.MouseUp(*Form, OnForm(5, 65), mbLeft, {});
+    input.MouseDown(Form.get(), OnForm(5, 65), mbLeft, {});
+    input.MouseUp(Form.get(), OnForm(5, 65), mbLeft, {});
     EXPECT_EQ(Form->ActiveControl(), second);
     EXPECT_TRUE(second->Checked());
-    input.KeyDown(*Form, VK_SPACE, {});
+    input.KeyDown(Form.get(), VK_SPACE, {});
     EXPECT_FALSE(second->Checked());
 }
 
@@ -229,23 +229,23 @@ TEST_F(InputFixture, TypingEditsAtTheCaret) {
     edit->OnChange = [&](TObject*) { ++changes; };
     edit->SetFocus();
     TInput& input = Input();
-    input.KeyPress(*Form, "Tols");
-    input.KeyDown(*Form, VK_LEFT, {});
-    input.KeyDown(*Form, VK_LEFT, {});
-    input.KeyPress(*Form, "o");
-    input.KeyDown(*Form, VK_END, {});
-    input.KeyDown(*Form, VK_BACK, {});
-    input.KeyPress(*Form, "ä");
-    input.KeyDown(*Form, VK_LEFT, {}); // over both bytes of the ä
-    input.KeyDown(*Form, VK_DELETE, {});
-    input.KeyDown(*Form, VK_HOME, {});
-    input.KeyDown(*Form, VK_DELETE, {});
+    input.KeyPress(Form.get(), "Tols");
+    input.KeyDown(Form.get(), VK_LEFT, {});
+    input.KeyDown(Form.get(), VK_LEFT, {});
+    input.KeyPress(Form.get(), "o");
+    input.KeyDown(Form.get(), VK_END, {});
+    input.KeyDown(Form.get(), VK_BACK, {});
+    input.KeyPress(Form.get(), "ä");
+    input.KeyDown(Form.get(), VK_LEFT, {}); // over both bytes of the ä
+    input.KeyDown(Form.get(), VK_DELETE, {});
+    input.KeyDown(Form.get(), VK_HOME, {});
+    input.KeyDown(Form.get(), VK_DELETE, {});
     EXPECT_EQ(edit->Text(), "ool");
     EXPECT_EQ(edit->SelStart(), 0);
     EXPECT_EQ(changes, 6);
     edit->SetReadOnly(true);
-    input.KeyPress(*Form, "x");
-    input.KeyDown(*Form, VK_DELETE, {});
+    input.KeyPress(Form.get(), "x");
+    input.KeyDown(Form.get(), VK_DELETE, {});
     EXPECT_EQ(edit->Text(), "ool");
 }
 
@@ -256,11 +256,11 @@ TEST_F(InputFixture, ListBoxChoosesByPressAndByKeys) {
     std::vector<int> chosen;
     list->OnClick = [&](TObject*) { chosen.push_back(list->ItemIndex()); };
     TInput& input = Input();
-    input.MouseDown(*Form, OnForm(5, 2 * 13 + 3), mbLeft, {});
-    input.MouseUp(*Form, OnForm(5, 2 * 13 + 3), mbLeft, {});
+    input.MouseDown(Form.get(), OnForm(5, 2 * 13 + 3), mbLeft, {});
+    input.MouseUp(Form.get(), OnForm(5, 2 * 13 + 3), mbLeft, {});
     EXPECT_TRUE(list->Focused());
     for (TKey key : {VK_UP, VK_END, VK_DOWN, VK_HOME, VK_UP})
-        input.KeyDown(*Form, key, {});
+        input.KeyDown(Form.get(), key, {});
     // Keys that move nowhere choose nothing again.
     EXPECT_EQ(chosen, (std::vector<int>{2, 1, 3, 0}));
 }
@@ -274,41 +274,41 @@ TEST_F(InputFixture, ComboListOpensHighlightsChoosesAndClosesWithEscape) {
     combo->OnChange = [&](TObject*) { ++changes; };
     TInput& input = Input();
 
-    input.MouseDown(*Form, OnForm(20, 15), mbLeft, {});
-    input.MouseUp(*Form, OnForm(20, 15), mbLeft, {});
+    input.MouseDown(Form.get(), OnForm(20, 15), mbLeft, {});
+    input.MouseUp(Form.get(), OnForm(20, 15), mbLeft, {});
     ASSERT_TRUE(combo->DroppedDown());
     EXPECT_EQ(combo->PopupBounds(), Bounds(110, 81, 120, 3 * 13 + 2));
     EXPECT_EQ(input.Popups(), std::vector<TPopup*>{combo});
     // The list lies over nothing of the form: the mouse over it moves the highlight only.
-    input.MouseMove(*Form, {115, 81 + 1 + 13 + 5}, {});
+    input.MouseMove(Form.get(), {115, 81 + 1 + 13 + 5}, {});
     EXPECT_EQ(combo->DropIndex(), 1);
-    input.MouseDown(*Form, {115, 81 + 1 + 2 * 13 + 5}, mbLeft, {});
-    input.MouseUp(*Form, {115, 81 + 1 + 2 * 13 + 5}, mbLeft, {});
+    input.MouseDown(Form.get(), {115, 81 + 1 + 2 * 13 + 5}, mbLeft, {});
+    input.MouseUp(Form.get(), {115, 81 + 1 + 2 * 13 + 5}, mbLeft, {});
     EXPECT_FALSE(combo->DroppedDown());
     EXPECT_EQ(combo->Text(), "Win32");
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(input.Popups().empty());
 
     // The keys: Down moves the highlight, Escape closes without a choice.
-    input.KeyDown(*Form, VK_DOWN, {ssAlt});
-    input.KeyDown(*Form, VK_UP, {});
+    input.KeyDown(Form.get(), VK_DOWN, {ssAlt});
+    input.KeyDown(Form.get(), VK_UP, {});
     EXPECT_EQ(combo->DropIndex(), 1);
-    input.KeyDown(*Form, VK_ESCAPE, {});
+    input.KeyDown(Form.get(), VK_ESCAPE, {});
     EXPECT_FALSE(combo->DroppedDown());
     EXPECT_EQ(changes, 1);
     // Enter chooses; on the closed box the arrows choose at once.
-    input.KeyDown(*Form, VK_DOWN, {ssAlt});
-    input.KeyDown(*Form, VK_HOME, {});
-    input.KeyDown(*Form, VK_RETURN, {});
+    input.KeyDown(Form.get(), VK_DOWN, {ssAlt});
+    input.KeyDown(Form.get(), VK_HOME, {});
+    input.KeyDown(Form.get(), VK_RETURN, {});
     EXPECT_EQ(combo->ItemIndex(), 0);
-    input.KeyDown(*Form, VK_DOWN, {});
+    input.KeyDown(Form.get(), VK_DOWN, {});
     EXPECT_EQ(combo->Text(), "Additional");
     EXPECT_EQ(changes, 3);
     // A press elsewhere closes the list.
     combo->DropDown();
-    input.MouseDown(*Form, OnForm(250, 150), mbLeft, {});
+    input.MouseDown(Form.get(), OnForm(250, 150), mbLeft, {});
     EXPECT_FALSE(combo->DroppedDown());
-    input.MouseUp(*Form, OnForm(250, 150), mbLeft, {});
+    input.MouseUp(Form.get(), OnForm(250, 150), mbLeft, {});
 }
 
 TEST_F(InputFixture, AModalFormRefusesInputToTheOtherForms) {
@@ -326,11 +326,11 @@ TEST_F(InputFixture, AModalFormRefusesInputToTheOtherForms) {
     App().OnIdle = [&] {
         switch (step++) {
         case 0:
-            input.MouseDown(*Form, OnForm(5, 5), mbLeft, {});
-            input.MouseUp(*Form, OnForm(5, 5), mbLeft, {});
-            input.MouseMove(*Form, OnForm(5, 5), {});
-            input.MouseDown(*dialog, {410, 410}, mbLeft, {});
-            input.MouseUp(*dialog, {410, 410}, mbLeft, {});
+            input.MouseDown(Form.get(), OnForm(5, 5), mbLeft, {});
+            input.MouseUp(Form.get(), OnForm(5, 5), mbLeft, {});
+            input.MouseMove(Form.get(), OnForm(5, 5), {});
+            input.MouseDown(dialog.get(), {410, 410}, mbLeft, {});
+            input.MouseUp(dialog.get(), {410, 410}, mbLeft, {});
             return true;
         default:
             return false;
@@ -355,7 +355,7 @@ TEST_F(InputFixture, AHintShowsAfterThePauseAndHidesAfterTheHidePauseOrOnLeaving
         return hint && hint->Visible() ? hint->Caption() : std::string("(none)");
     };
 
-    input.MouseMove(*Form, OnForm(10, 10), {});
+    input.MouseMove(Form.get(), OnForm(10, 10), {});
     App().AdvanceTime(App().HintPause() - 1);
     EXPECT_EQ(shown(), "(none)");
     App().AdvanceTime(1);
@@ -363,25 +363,25 @@ TEST_F(InputFixture, AHintShowsAfterThePauseAndHidesAfterTheHidePauseOrOnLeaving
     EXPECT_EQ(input.HintWindow()->BoundsRect().Left, 110);
     EXPECT_EQ(input.HintWindow()->BoundsRect().Top, 80);
     // While one is up, the next control's hint follows after the short pause.
-    input.MouseMove(*Form, OnForm(60, 10), {});
+    input.MouseMove(Form.get(), OnForm(60, 10), {});
     EXPECT_EQ(shown(), "(none)");
     App().AdvanceTime(App().HintShortPause());
     EXPECT_EQ(shown(), "TLabel");
     App().AdvanceTime(App().HintHidePause());
     EXPECT_EQ(shown(), "(none)");
     // A control that does not show hints shows none; a press cancels a pending one.
-    input.MouseMove(*Form, OnForm(10, 160), {});
+    input.MouseMove(Form.get(), OnForm(10, 160), {});
     App().AdvanceTime(App().HintPause());
     EXPECT_EQ(shown(), "(none)");
-    input.MouseMove(*Form, OnForm(10, 10), {});
-    input.MouseDown(*Form, OnForm(10, 10), mbLeft, {});
-    input.MouseUp(*Form, OnForm(10, 10), mbLeft, {});
+    input.MouseMove(Form.get(), OnForm(10, 10), {});
+    input.MouseDown(Form.get(), OnForm(10, 10), mbLeft, {});
+    input.MouseUp(Form.get(), OnForm(10, 10), mbLeft, {});
     App().AdvanceTime(App().HintPause());
     EXPECT_EQ(shown(), "(none)");
     // Leaving the window hides it.
-    input.MouseMove(*Form, OnForm(60, 10), {});
+    input.MouseMove(Form.get(), OnForm(60, 10), {});
     App().AdvanceTime(App().HintPause());
     EXPECT_EQ(shown(), "TLabel");
-    input.MouseExit(*Form);
+    input.MouseExit(Form.get());
     EXPECT_EQ(shown(), "(none)");
 }
