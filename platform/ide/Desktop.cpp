@@ -25,6 +25,11 @@ void TIdeDesktop::UnregisterFieldAddress(void* fieldAddress) {
     std::erase_if(FFields, [&](const TField& f) { return f.Address == fieldAddress; });
 }
 
+void TIdeDesktop::Forget(const std::function<bool(const void*)>& owned) {
+    std::erase_if(FFields, [&](const TField& f) { return owned(f.Address); });
+    std::erase_if(FClasses, [&](const TFormClass& c) { return owned(c.Class); });
+}
+
 std::vector<std::string> TIdeDesktop::ClassNames() const {
     std::vector<std::string> names;
     for (const TFormClass& c : FClasses)

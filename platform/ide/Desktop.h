@@ -7,6 +7,7 @@
 #include "IniFiles.h"
 #include "TypInfo.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ public:
                            const std::string& instanceName);
     void RegisterFieldAddress(const std::string& fieldName, void* fieldAddress);
     void UnregisterFieldAddress(void* fieldAddress);
+    // Forgets the classes and field addresses for which `owned` holds (those of a module
+    // that is being unloaded), whether or not their package unregistered them.
+    void Forget(const std::function<bool(const void*)>& owned);
     std::vector<std::string> ClassNames() const;
     std::vector<std::string> FieldNames() const;
     void* const* FieldAddress(const std::string& fieldName) const;

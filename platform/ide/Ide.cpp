@@ -62,7 +62,7 @@ public:
     }
 
     ~TIdeSession() {
-        Package.reset();
+        UnloadPackage();
         toolsapi::ClearDesignHost();
         toolsapi::RegisterFieldAddress = nullptr;
         toolsapi::UnregisterFieldAddress = nullptr;
@@ -82,6 +82,15 @@ public:
     bool IsLoaded(const std::string& name) const {
         const auto names = PackageNames();
         return std::ranges::any_of(names, [&](const auto& n) { return vcl::SameText(n, name); });
+    }
+
+    // Finalizes the package, then forgets what it left registered while its module can still
+    // be told apart, and closes the module.
+    void UnloadPackage() {
+        if (!Package) return;
+        Package->Finalize();
+        Desktop.Forget([this](const void* address) { return Package->Holds(address); });
+        Package.reset();
     }
 
     void FileNotification(toolsapi::TOTAFileNotification code, const std::string& fileName) {
@@ -160,7 +169,15 @@ void TIde::LoadPackage(const std::string& fileName) {
     s.Desktop.RestoreWindows();
 }
 
-void TIde::UnloadPackage() { Session().Package.reset(); }
+void TIde::UnloadPackage() {
+    TIdeSession& s = Session();
+    if (!s.Package) return;
+    if (s.Package->Running())
+        throw vcl::EInvalidOperation("Package " + s.Package->Info().Name +
+                                     " cannot be unloaded while its own code runs (one of its "
+                                     "dialogs is open)");
+    s.UnloadPackage();
+}
 
 void TIde::Terminate() {
     Session();
@@ -171,7 +188,7 @@ void TIde::Quit() {
     TIdeSession& s = Session();
     vcl::Application->Terminate();
     s.Desktop.Save();
-    s.Package.reset();
+    s.UnloadPackage();
     FSession.reset();
     FQuit = true;
 }

@@ -60,7 +60,8 @@ public:
     // Loads a design package module; EPackageError when it cannot (nothing stays loaded).
     // EInvalidOperation when a package is loaded already.
     void LoadPackage(const std::string& fileName);
-    // Unloads the loaded package; nothing when none is.
+    // Unloads the loaded package; nothing when none is. EInvalidOperation while code of the
+    // package is running (a dialog of it is open): the package stays loaded.
     void UnloadPackage();
     // The application enters its terminated state; packages stay loaded.
     void Terminate();

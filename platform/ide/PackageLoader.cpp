@@ -4,8 +4,11 @@
 #include "PackageIntf.h"
 
 #include <dlfcn.h>
+#include <execinfo.h>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace ide {
 
@@ -85,19 +88,48 @@ TLoadedPackage::TLoadedPackage(const std::string& fileName,
         RunEntry(finalize);
         throw;
     }
+    Dl_info image{};
+    if (dladdr(reinterpret_cast<void*>(describe), &image) != 0) FBase = image.dli_fbase;
     FFinalize = finalize;
     FHandle = std::exchange(module.Handle, nullptr);
 }
 
 TLoadedPackage::~TLoadedPackage() {
     TModuleHandle module{FHandle};
+    Finalize();
+}
+
+void TLoadedPackage::Finalize() noexcept {
+    const auto finalize = std::exchange(FFinalize, nullptr);
+    if (!finalize) return;
     try {
-        RunEntry(FFinalize);
+        RunEntry(finalize);
     } catch (const EPackageError& e) {
         // A finalization that fails cannot stop the unload: it is reported, and the module
         // is closed all the same.
-        vcl::Application->HandleException(e);
+        try {
+            vcl::Application->HandleException(e);
+        } catch (...) {
+        }
     }
+}
+
+bool TLoadedPackage::Holds(const void* address) const {
+    Dl_info image{};
+    return FBase && dladdr(address, &image) != 0 && image.dli_fbase == FBase;
+}
+
+bool TLoadedPackage::Running() const {
+    std::vector<void*> frames(256);
+    for (;;) {
+        const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
+        if (count < static_cast<int>(frames.size())) {
+            frames.resize(static_cast<size_t>(count));
+            break;
+        }
+        frames.resize(frames.size() * 2);
+    }
+    return std::ranges::any_of(frames, [this](const void* frame) { return Holds(frame); });
 }
 
 } // namespace ide

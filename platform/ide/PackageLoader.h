@@ -42,15 +42,26 @@ public:
     // again, after finalizing what was initialized, and EPackageError is raised.
     TLoadedPackage(const std::string& fileName,
                    const std::function<bool(const std::string&)>& isLoaded);
-    // Runs the finalization in reverse order, then closes the module.
+    // Finalizes unless Finalize ran, then closes the module.
     ~TLoadedPackage();
     TLoadedPackage(const TLoadedPackage&) = delete;
     TLoadedPackage& operator=(const TLoadedPackage&) = delete;
 
     const TPackageInfo& Info() const { return FInfo; }
 
+    // Runs the units' finalization in reverse order, once; an error in it is reported, not
+    // raised, since nothing can stop an unload. The module stays open until destruction, so
+    // what it left registered can still be told apart (Holds).
+    void Finalize() noexcept;
+    // Whether the address lies in the module's image: its code, its variables, its classes.
+    bool Holds(const void* address) const;
+    // Whether code of the module is on this thread's stack (a message loop it runs, a handler
+    // that called back into the IDE): closing the module now would pull it from under itself.
+    bool Running() const;
+
 private:
     void* FHandle = nullptr;
+    const void* FBase = nullptr;
     void (*FFinalize)() = nullptr;
     TPackageInfo FInfo;
 };

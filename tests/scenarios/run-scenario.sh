@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs one scenario script in a fresh IDE folder that is removed afterwards.
 # Lines at the top of a script set the scene:
-#   "#! OPTIONS"  extra options for vorn-ide (@DIR@ stands for the script's folder);
+#   "#! OPTIONS"  extra options for vorn-ide (@DIR@ stands for the script's folder, @ROOT@
+#                 for the run's own temporary folder);
 #   "#ini LINE"   a line of ROOT/bin/vorn.ini, written before the IDE starts;
 #   "#pal LINE"   a line of a palette description file passed as --palette.
 set -eu
@@ -10,7 +11,7 @@ script=$2
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dir=$(dirname "$script")
-opts=$(sed -n 's/^#! //p' "$script" | sed "s|@DIR@|$dir|g")
+opts=$(sed -n 's/^#! //p' "$script" | sed "s|@DIR@|$dir|g; s|@ROOT@|$root|g")
 mkdir -p "$root/ide/bin"
 if grep -q '^#ini ' "$script"; then
     sed -n 's/^#ini //p' "$script" | sed 's/$/\r/' > "$root/ide/bin/vorn.ini"
