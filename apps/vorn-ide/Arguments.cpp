@@ -6,12 +6,11 @@
 
 namespace vornide {
 
-int IntArgument(const std::string& word, const std::string& what, int min) {
+int IntArgument(const std::string& word, const std::string& what, int min, int max) {
     int64_t value = 0;
-    if (!vcl::TryStrToInt(word, value) || value < min || value > INT32_MAX)
-        throw ScriptError(what + " must be a whole number" +
-                          (min == 0 ? " from 0" : " from " + std::to_string(min)) + ", not " +
-                          word);
+    if (!vcl::TryStrToInt(word, value) || value < min || value > max)
+        throw ScriptError(what + " must be a whole number from " + std::to_string(min) +
+                          (max < INT32_MAX ? " to " + std::to_string(max) : "") + ", not " + word);
     return static_cast<int>(value);
 }
 

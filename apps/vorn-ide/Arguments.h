@@ -1,13 +1,15 @@
 // Reading command arguments: numbers, and items named by their text or as #N.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 namespace vornide {
 
-// ScriptError "WHAT must be a whole number, not WORD" unless the word is one (at least `min`).
-int IntArgument(const std::string& word, const std::string& what, int min = 0);
+// ScriptError "WHAT must be a whole number from MIN, not WORD" unless the word is one from
+// `min` to `max` ("from MIN to MAX" when `max` is below the 32-bit limit).
+int IntArgument(const std::string& word, const std::string& what, int min = 0, int max = INT32_MAX);
 
 // How an item's text is compared with the word.
 enum class Match { Exact, Caption }; // Caption: without regard to case and accelerator marks

@@ -76,8 +76,8 @@ void Close(Session& session, const Args&) { Window(session).Close(); }
 
 void Resize(Session& session, const Args& args) {
     vcl::TCustomForm& window = Window(session);
-    const int width = IntArgument(args[0], "the width");
-    const int height = IntArgument(args[1], "the height");
+    const int width = IntArgument(args[0], "the width", 0, vcl::MaxCoordinate);
+    const int height = IntArgument(args[1], "the height", 0, vcl::MaxCoordinate);
     window.SetBounds(window.Left(), window.Top(), width + window.Width() - window.ClientWidth(),
                      height + window.Height() - window.ClientHeight());
 }

@@ -74,9 +74,19 @@ void TControl::SetParentComponent(TComponent* parent) {
 
 TComponent* TControl::GetParentComponent() const { return FParent; }
 
+int CheckedCoordinate(int64_t value, const char* what) {
+    if (value < -MaxCoordinate || value > MaxCoordinate)
+        throw EInvalidOperation(std::string("The ") + what + " " + std::to_string(value) +
+                                " is out of range (-" + std::to_string(MaxCoordinate) + " to " +
+                                std::to_string(MaxCoordinate) + ")");
+    return static_cast<int>(value);
+}
+
 void TControl::SetBounds(int left, int top, int width, int height) {
-    width = std::max(width, 0);
-    height = std::max(height, 0);
+    CheckedCoordinate(left, "left");
+    CheckedCoordinate(top, "top");
+    width = CheckedCoordinate(std::max(width, 0), "width");
+    height = CheckedCoordinate(std::max(height, 0), "height");
     if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
     UpdateBounds(left, top, width, height);
     UpdateAnchorRules();
@@ -126,7 +136,7 @@ int TControl::ClientWidth() const {
 
 void TControl::SetClientWidth(int width) {
     const TRect f = Frame();
-    SetWidth(width + f.Left + f.Right);
+    SetWidth(CheckedCoordinate(int64_t{width} + f.Left + f.Right, "width"));
 }
 
 int TControl::ClientHeight() const {
@@ -136,7 +146,7 @@ int TControl::ClientHeight() const {
 
 void TControl::SetClientHeight(int height) {
     const TRect f = Frame();
-    SetHeight(height + f.Top + f.Bottom);
+    SetHeight(CheckedCoordinate(int64_t{height} + f.Top + f.Bottom, "height"));
 }
 
 TPoint TControl::ClientOrigin() const {

@@ -40,6 +40,12 @@ using TMouseEvent =
     std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 
+// Positions lie within -MaxCoordinate .. MaxCoordinate and sizes within 0 .. MaxCoordinate:
+// room for a grid of a hundred thousand tools, while a sum of a few never overflows.
+constexpr int MaxCoordinate = 1 << 28;
+// The value as an int; EInvalidOperation naming `what` when it lies outside that range.
+int CheckedCoordinate(int64_t value, const char* what);
+
 class TControl : public TComponent {
     VCL_DECLARE_CLASS(TControl, TComponent)
 public:
@@ -60,6 +66,7 @@ public:
     int Height() const { return FHeight; }
     void SetHeight(int height) { SetBounds(FLeft, FTop, FWidth, height); }
     // Moves and sizes at once; OnResize follows only a real change of size, never while loading.
+    // A negative size counts as 0; a value out of range raises EInvalidOperation (MaxCoordinate).
     virtual void SetBounds(int left, int top, int width, int height);
     TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
 

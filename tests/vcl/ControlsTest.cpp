@@ -77,6 +77,20 @@ TEST_F(FormFixture, ResizeFiresOnlyWhenTheSizeReallyChanges) {
     EXPECT_EQ(resizes, 2);
 }
 
+TEST_F(FormFixture, BoundsOutOfTheLibraryRangeAreRefusedAndChangeNothing) {
+    TPanel* panel = NewPanel(Form.get(), alNone, Bounds(1, 2, 30, 40));
+    const int big = INT32_MAX, small = INT32_MIN;
+    EXPECT_THROW(panel->SetBounds(big, 2, 30, 40), EInvalidOperation);
+    EXPECT_THROW(panel->SetBounds(1, small, 30, 40), EInvalidOperation);
+    EXPECT_THROW(panel->SetBounds(1, 2, MaxCoordinate + 1, 40), EInvalidOperation);
+    EXPECT_THROW(Form->SetClientWidth(big), EInvalidOperation);
+    EXPECT_THROW(Form->SetClientHeight(MaxCoordinate), EInvalidOperation); // with its frame
+    EXPECT_EQ(panel->BoundsRect(), Bounds(1, 2, 30, 40));
+    EXPECT_EQ(Form->ClientWidth(), 231);
+    panel->SetBounds(-MaxCoordinate, 0, MaxCoordinate, MaxCoordinate);
+    EXPECT_EQ(panel->Width(), MaxCoordinate);
+}
+
 TEST_F(FormFixture, AResizeHandlerThatFitsItsOwnHeightEndsAfterOneMoreRound) {
     TPanel* panel = NewPanel(Form.get(), alTop, Bounds(0, 0, 231, 49));
     int resizes = 0;
