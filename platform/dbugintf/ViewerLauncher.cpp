@@ -53,8 +53,12 @@ bool SpawnDetached(const std::vector<std::string>& arguments) {
         // Only async-signal-safe calls from here on.
         ::setsid();
         if (::fork() != 0) ::_exit(0);
-        const int null = ::open("/dev/null", O_RDONLY);
-        if (null >= 0) ::dup2(null, STDIN_FILENO);
+        // Its standard streams on /dev/null: a pipe this process writes to must end when
+        // this process does, not when the viewer does.
+        const int null = ::open("/dev/null", O_RDWR);
+        if (null >= 0)
+            for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+                ::dup2(null, stream);
         ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
         ::execv(argv[0], argv.data());
         const int error = errno;

@@ -8,8 +8,9 @@ namespace dbugintf {
 // GDEBUG_PATH, else GDebug in the folder of the module that holds this client.
 std::string ViewerProgram();
 
-// Starts the viewer detached from this process (own session, stdin from /dev/null, none of
-// this process's descriptors) serving the socket, with GDEBUG_OUT as its output when set.
+// Starts the viewer detached from this process (own session, its standard streams on
+// /dev/null, none of this process's descriptors) serving the socket, with GDEBUG_OUT as its
+// output when set.
 // True when the program was executed.
 bool StartViewer(const std::string& socketPath);
 

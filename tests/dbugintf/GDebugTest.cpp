@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -122,4 +123,29 @@ TEST_F(GDebugTest, DropsAClientThatSendsNonsenseAndKeepsServingOthers) {
     }
     SendDebugEx("still here", mtInformation);
     EXPECT_EQ(Lines(outPath), std::vector<std::string>{"mtInformation\tstill here"});
+}
+
+TEST_F(GDebugTest, AStartedViewerHoldsNoneOfItsStartersStreams) {
+    // The starter's standard output and error are a pipe, as in "vorn-ide ... | cat".
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t starter = ::fork();
+    if (starter == 0) {
+        ::dup2(pipeFds[1], STDOUT_FILENO);
+        ::dup2(pipeFds[1], STDERR_FILENO);
+        ::_exit(StartViewer(socketPath) ? 0 : 1); // the pipe's own descriptors stay open too
+    }
+    ::close(pipeFds[1]);
+    int status = 0;
+    ::waitpid(starter, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const int fd = Connect(socketPath);
+    ASSERT_GE(fd, 0); // the viewer runs
+    ::close(fd);
+    // With the starter gone, the reader of the pipe sees its end.
+    pollfd end{pipeFds[0], POLLIN, 0};
+    ASSERT_EQ(::poll(&end, 1, 5000), 1);
+    char byte;
+    EXPECT_EQ(::read(pipeFds[0], &byte, 1), 0);
+    ::close(pipeFds[0]);
 }
