@@ -31,7 +31,7 @@ TAppSettings::~TAppSettings() {
     // application reports an error that escaped a handler, and the window is freed all the same.
     try {
         SaveSettings();
-    } catch (const vcl::Exception& error) {
+    } catch (const std::exception& error) {
         vcl::Application->HandleException(error);
     }
 }

@@ -25,6 +25,21 @@ std::string DefaultPackage() {
 
 std::string Absolute(const std::string& path) { return std::filesystem::absolute(path).string(); }
 
+// The fault names, comma-separated, in lines of at most 80 columns under the option texts.
+std::string FaultList() {
+    const std::string indent(22, ' ');
+    std::string text, line = indent;
+    for (const std::string& name : ide::FaultNames()) {
+        const std::string item = name + (&name == &ide::FaultNames().back() ? "" : ",");
+        if (line.size() > indent.size() && line.size() + 1 + item.size() > 80) {
+            text += line + "\n";
+            line = indent;
+        }
+        line += (line.size() > indent.size() ? " " : "") + item;
+    }
+    return text + line + "\n";
+}
+
 } // namespace
 
 Options ParseOptions(const std::vector<std::string>& args) {
@@ -99,7 +114,8 @@ const std::string& UsageText() {
         "  --no-package        start without the package (the command load loads it)\n"
         "  --package FILE      load this module instead of the one beside the program\n"
         "  --viewer off|auto   off: no debug viewer is reachable; auto (default): it starts\n"
-        "  --fault NAME        take a part of the IDE away (repeatable)\n"
+        "  --fault NAME        take a part of the IDE away (repeatable); NAME is one of\n" +
+        FaultList() +
         "  --demo              run the narrated demonstration\n"
         "  --help, --version\n"
         "\n"

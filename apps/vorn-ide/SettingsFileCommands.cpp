@@ -6,12 +6,13 @@
 #include "ScriptError.h"
 #include "Session.h"
 
+#include "SysUtils.h"
+
 #include <sys/stat.h>
 
 #include <cstdio>
 #include <fstream>
 #include <ostream>
-#include <sstream>
 
 namespace vornide {
 
@@ -21,13 +22,13 @@ std::string SettingsFile(const Session& session) {
     return session.RunOptions().root + "/bin/vorn.ini";
 }
 
-// The file's text, or "(no file)".
+// The file's text, or "(no file)"; a script error for what cannot be read as a file.
 std::string SettingsText(const Session& session) {
-    std::ifstream file(SettingsFile(session));
-    if (!file) return "(no file)\n";
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    try {
+        return vcl::ReadFileBytes(SettingsFile(session)).value_or("(no file)\n");
+    } catch (const vcl::EReadError& error) {
+        throw ScriptError(error.Message());
+    }
 }
 
 } // namespace

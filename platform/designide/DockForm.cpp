@@ -25,9 +25,9 @@ TDockableForm::~TDockableForm() {
     if (!file) return;
     try {
         SaveWindowState(file, false);
-    } catch (const vcl::Exception&) {
-        // A section name the desktop file cannot hold: the place is not saved, and the
-        // window is freed all the same.
+    } catch (const std::exception&) {
+        // A section name the desktop file cannot hold, or no memory left: the place is not
+        // saved, and the window is freed all the same.
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "SysUtils.h"
 
-#include <fstream>
 #include <sstream>
 
 namespace ide {
@@ -50,11 +49,9 @@ std::vector<TPalettePage> ParsePalette(const std::string& text, const std::strin
 }
 
 std::vector<TPalettePage> ReadPaletteFile(const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) throw vcl::EReadError("Cannot open palette file " + fileName);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParsePalette(text.str(), fileName);
+    const std::optional<std::string> text = vcl::ReadFileBytes(fileName);
+    if (!text) throw vcl::EReadError("Cannot open palette file " + fileName);
+    return ParsePalette(*text, fileName);
 }
 
 } // namespace ide

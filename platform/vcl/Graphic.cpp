@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 namespace vcl {
 
@@ -41,13 +40,16 @@ void TGraphic::SetTransparent(bool transparent) {
 }
 
 void TGraphic::LoadFromFile(const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in)
+    std::optional<std::string> bytes;
+    try {
+        bytes = ReadFileBytes(fileName);
+    } catch (const EReadError& e) {
+        throw EInvalidGraphic(e.Message());
+    }
+    if (!bytes)
         throw EInvalidGraphic("Cannot open picture file \"" + fileName +
-                              "\": " + std::strerror(errno));
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    NamingSource("file \"" + fileName + "\"", [&] { LoadFromBytes(bytes.view()); });
+                              "\": " + std::strerror(ENOENT));
+    NamingSource("file \"" + fileName + "\"", [&] { LoadFromBytes(*bytes); });
 }
 
 void TGraphic::SaveToFile(const std::string& fileName) const {

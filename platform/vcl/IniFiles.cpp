@@ -12,14 +12,6 @@ namespace vcl {
 
 namespace {
 
-// Closes a descriptor on every path.
-struct TFd {
-    int Fd;
-    ~TFd() {
-        if (Fd >= 0) close(Fd);
-    }
-};
-
 std::string Reason() { return std::strerror(errno); }
 
 void Fill(TStrings* strings, const std::vector<std::string>& items) {
@@ -45,6 +37,19 @@ bool WriteAll(int fd, const std::string& bytes) {
         done += static_cast<size_t>(n);
     }
     return true;
+}
+
+// The path a chain of symbolic links leads to (the path itself when it is no link), whether
+// or not a file is there yet.
+std::string LinkTarget(std::string path) {
+    for (int hop = 0; hop < 40; ++hop) {
+        char buffer[4096];
+        const ssize_t n = readlink(path.c_str(), buffer, sizeof buffer);
+        if (n < 0 || static_cast<size_t>(n) >= sizeof buffer) return path;
+        std::string next(buffer, static_cast<size_t>(n));
+        path = next.front() == PathDelim ? next : ExtractFilePath(path) + next;
+    }
+    return path;
 }
 
 } // namespace
@@ -148,44 +153,44 @@ void TCustomIniFile::WriteBool(const std::string& section, const std::string& id
 }
 
 TIniLines TCustomIniFile::LoadFile() const {
-    TFd file{open(FFileName.c_str(), O_RDONLY | O_CLOEXEC)};
-    if (file.Fd < 0 && (errno == ENOENT || errno == ENOTDIR)) return TIniLines();
-    struct stat st {};
-    if (file.Fd < 0 || fstat(file.Fd, &st) != 0)
-        throw EIniFileException("Unable to read " + FFileName + ": " + Reason());
-    std::string bytes;
-    bytes.reserve(static_cast<size_t>(st.st_size));
-    char buffer[65536];
-    for (;;) {
-        ssize_t n = read(file.Fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw EIniFileException("Unable to read " + FFileName + ": " + Reason());
-        if (n == 0) break;
-        bytes.append(buffer, static_cast<size_t>(n));
+    try {
+        return TIniLines(ReadFileBytes(FFileName).value_or(""));
+    } catch (const EReadError& e) {
+        throw EIniFileException(e.Message());
     }
-    return TIniLines(bytes);
 }
 
 void TCustomIniFile::SaveFile(const TIniLines& lines) const {
-    const std::string bytes = lines.Bytes();
-    std::string temp = ExtractFilePath(FFileName) + "." + ExtractFileName(FFileName) + ".XXXXXX";
-    int fd = mkstemp(temp.data());
-    if (fd < 0) throw EIniFileException("Unable to write to " + FFileName + ": " + Reason());
+    auto fail = [&](const std::string& reason) {
+        return EIniFileException("Unable to write to " + FFileName + ": " + reason);
+    };
+    // A link stays a link: the file it leads to is the one replaced.
+    const std::string target = LinkTarget(FFileName);
     struct stat st {};
-    mode_t mode = stat(FFileName.c_str(), &st) == 0 ? (st.st_mode & 07777) : NewFileMode();
+    const bool exists = stat(target.c_str(), &st) == 0;
+    if (!exists && errno != ENOENT) throw fail(Reason()); // a chain of links that never ends
+    if (exists && !S_ISREG(st.st_mode)) throw fail("not a regular file");
+    // Read-only as the user made it, whoever runs the program.
+    if (exists && ((st.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0))
+        throw fail("the file is read-only");
+    const std::string bytes = lines.Bytes();
+    std::string temp = ExtractFilePath(target) + "." + ExtractFileName(target) + ".XXXXXX";
+    int fd = mkstemp(temp.data());
+    if (fd < 0) throw fail(Reason());
+    mode_t mode = exists ? (st.st_mode & 07777) : NewFileMode();
     bool written = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
     std::string reason = written ? "" : Reason();
     if (close(fd) != 0 && written) {
         written = false;
         reason = Reason();
     }
-    if (written && rename(temp.c_str(), FFileName.c_str()) != 0) {
+    if (written && rename(temp.c_str(), target.c_str()) != 0) {
         written = false;
         reason = Reason();
     }
     if (!written) {
         unlink(temp.c_str());
-        throw EIniFileException("Unable to write to " + FFileName + ": " + reason);
+        throw fail(reason);
     }
 }
 

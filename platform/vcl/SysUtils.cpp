@@ -1,8 +1,12 @@
 #include "SysUtils.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace vcl {
 
@@ -109,6 +113,37 @@ int64_t StrToIntDef(const std::string& s, int64_t def) {
 bool FileExists(const std::string& fileName) {
     struct stat st {};
     return !fileName.empty() && stat(fileName.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& fileName, size_t limit) {
+    auto fail = [&](const std::string& reason) {
+        return EReadError("Cannot read " + fileName + ": " + reason);
+    };
+    // Without blocking, so that a FIFO is refused instead of waited on.
+    const int fd = open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+    if (fd < 0) throw fail(std::strerror(errno));
+    struct TClose {
+        int Fd;
+        ~TClose() { close(Fd); }
+    } closer{fd};
+    struct stat st {};
+    if (fstat(fd, &st) != 0) throw fail(std::strerror(errno));
+    if (!S_ISREG(st.st_mode)) throw fail("not a regular file");
+    const std::string tooLarge = "larger than " + std::to_string(limit) + " bytes";
+    if (static_cast<uint64_t>(st.st_size) > limit) throw fail(tooLarge);
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(st.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw fail(std::strerror(errno));
+        if (n == 0) return bytes;
+        // The file may have grown since fstat.
+        if (bytes.size() + static_cast<size_t>(n) > limit) throw fail(tooLarge);
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
 }
 
 std::string ExtractFilePath(const std::string& fileName) {

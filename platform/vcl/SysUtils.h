@@ -1,7 +1,9 @@
 // Exceptions and the string, number and file-name routines of the library.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -79,6 +81,14 @@ int64_t StrToIntDef(const std::string& s, int64_t def);
 constexpr char PathDelim = '/';
 // True for an existing regular file (or a link to one); folders and devices are no files.
 bool FileExists(const std::string& fileName);
+// Settings and description files are read whole, and none is larger than this.
+constexpr size_t MaxTextFileSize = size_t{64} << 20;
+// The bytes of the file; nothing when no file is at the path (nor the folder it names).
+// EReadError "Cannot read FILE: REASON" for anything but a regular file (a link to one counts;
+// a folder, device, FIFO or socket does not, and none is opened for long or read), for a file
+// larger than `limit` bytes, and for a failing read.
+std::optional<std::string> ReadFileBytes(const std::string& fileName,
+                                         size_t limit = MaxTextFileSize);
 // The folder part with its trailing separator ("/a/b.txt" -> "/a/").
 std::string ExtractFilePath(const std::string& fileName);
 // The folder part without the trailing separator, except for the root ("/a/b" -> "/a").

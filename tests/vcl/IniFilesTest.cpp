@@ -288,6 +288,67 @@ TEST_F(IniFileTest, UnreadableFileRaises) {
     EXPECT_THROW(TMemIniFile{Path()}, EIniFileException);
 }
 
+TEST_F(IniFileTest, OnlyARegularFileIsReadOrReplaced) {
+    fs::create_symlink("/dev/zero", Path()); // endless
+    const fs::path fifo = FDir / "fifo.ini";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0); // would block a reader and a writer for ever
+    for (const std::string& path : {Path(), fifo.string()}) {
+        TIniFile ini(path);
+        EXPECT_THROW(ini.ReadString("s", "k", ""), EIniFileException) << path;
+        EXPECT_THROW(ini.WriteString("s", "k", "v"), EIniFileException) << path;
+        EXPECT_THROW(TMemIniFile{path}, EIniFileException) << path;
+    }
+    EXPECT_TRUE(fs::is_symlink(Path()));
+    EXPECT_TRUE(fs::is_fifo(fifo));
+
+    // A file made while the object was open in memory is replaced only as a file.
+    fs::remove(Path());
+    TMemIniFile memory(Path());
+    memory.WriteString("s", "k", "v");
+    fs::create_directory(Path());
+    EXPECT_THROW(memory.UpdateFile(), EIniFileException);
+    EXPECT_TRUE(fs::is_directory(Path()));
+}
+
+TEST_F(IniFileTest, AReadOnlyFileIsNotReplaced) {
+    const std::string old = "[s]\nk=1\n";
+    WriteBytes(Path(), old);
+    fs::permissions(Path(), fs::perms::owner_read | fs::perms::group_read);
+    try {
+        TIniFile(Path()).WriteString("s", "k", "2");
+        FAIL();
+    } catch (const EIniFileException& e) {
+        EXPECT_EQ(e.Message(), "Unable to write to " + Path() + ": the file is read-only");
+    }
+    EXPECT_EQ(ReadBytes(Path()), old);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"vorn.ini"});
+}
+
+TEST_F(IniFileTest, ALinkIsWrittenThroughToItsTargetAndStaysALink) {
+    fs::create_directory(FDir / "real");
+    WriteBytes(FDir / "real" / "settings.ini", "[s]\nk=1\n");
+    fs::create_symlink("real/settings.ini", FDir / "hop");
+    fs::create_symlink("hop", Path()); // relative links, two of them
+    TIniFile(Path()).WriteString("s", "k", "2");
+    EXPECT_TRUE(fs::is_symlink(Path()));
+    EXPECT_TRUE(fs::is_symlink(FDir / "hop"));
+    EXPECT_EQ(ReadBytes(FDir / "real" / "settings.ini"), "[s]\nk=2\n");
+    EXPECT_EQ(FolderEntries().size(), 3u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(FDir / "real"), {}), 1);
+
+    // A link to a file not there yet: the file is made where the link points.
+    fs::remove(FDir / "real" / "settings.ini");
+    TIniFile(Path()).WriteString("s", "k", "3");
+    EXPECT_TRUE(fs::is_symlink(Path()));
+    EXPECT_EQ(ReadBytes(FDir / "real" / "settings.ini"), "[s]\r\nk=3\r\n");
+
+    // A chain that never ends is an error, and stays.
+    fs::remove(Path());
+    fs::create_symlink("vorn.ini", Path());
+    EXPECT_THROW(TIniFile(Path()).WriteString("s", "k", "4"), EIniFileException);
+    EXPECT_TRUE(fs::is_symlink(Path()));
+}
+
 TEST_F(IniFileTest, WriteRejectsNamesAndValuesTheFileCannotHold) {
     TIniFile ini(Path());
     EXPECT_THROW(ini.WriteString("s", "k", "two\nlines"), EIniFileException);

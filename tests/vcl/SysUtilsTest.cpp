@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace vcl;
@@ -91,6 +92,34 @@ TEST(FileExists, OnlyForRegularFiles) {
     EXPECT_FALSE(FileExists(dir.string()));
     EXPECT_FALSE(FileExists((dir / "none").string()));
     EXPECT_FALSE(FileExists(""));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ReadFileBytes, OnlyRegularFilesUpToTheLimit) {
+    std::string pattern = std::filesystem::path(testing::TempDir()) / "vorn_readfilebytes_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path dir = pattern;
+    std::ofstream(dir / "file") << "0123456789";
+    std::filesystem::create_symlink(dir / "file", dir / "link");
+    std::filesystem::create_symlink("/dev/zero", dir / "endless");
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+    EXPECT_EQ(ReadFileBytes((dir / "link").string(), 10), "0123456789");
+    EXPECT_EQ(ReadFileBytes((dir / "none").string()), std::nullopt);
+    EXPECT_EQ(ReadFileBytes((dir / "file" / "none").string()), std::nullopt);
+    const std::pair<std::string, std::string> refused[] = {
+        {(dir / "file").string(), "larger than 9 bytes"},
+        {(dir / "endless").string(), "not a regular file"},
+        {(dir / "fifo").string(), "not a regular file"}, // not waited on for a writer
+        {dir.string(), "not a regular file"},
+    };
+    for (const auto& [path, reason] : refused) {
+        try {
+            ReadFileBytes(path, 9);
+            ADD_FAILURE() << path;
+        } catch (const EReadError& e) {
+            EXPECT_EQ(e.Message(), "Cannot read " + path + ": " + reason);
+        }
+    }
     std::filesystem::remove_all(dir);
 }
 
