@@ -37,7 +37,7 @@ private:
     std::vector<vcl::TPersistent*> FItems;
 };
 
-class TFormDesigner : public toolsapi::TCountedService<toolsapi::IDesigner> {
+class TFormDesigner final : public toolsapi::TCountedService<toolsapi::IDesigner> {
 public:
     explicit TFormDesigner(std::string rootClassName);
     const std::string& GetRootClassName() override { return FRootClassName; }

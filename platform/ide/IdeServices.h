@@ -15,7 +15,7 @@
 
 namespace ide {
 
-class TIdeServices
+class TIdeServices final
     : public toolsapi::TCountedService<toolsapi::IOTAServices, toolsapi::IOTAPackageServices,
                                        toolsapi::INTAServices> {
 public:

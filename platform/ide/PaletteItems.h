@@ -14,7 +14,7 @@
 namespace ide {
 
 // One tool's item; it answers the paint interface unless its tool paints nothing.
-class TPaletteItem
+class TPaletteItem final
     : public toolsapi::TCountedService<toolsapi::IPaletteItem, toolsapi::IPalettePaint> {
 public:
     TPaletteItem(std::string className, bool paints)

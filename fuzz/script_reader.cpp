@@ -1,0 +1,41 @@
+// The script reader on any text: each command's words, quoted again where they need it and
+// joined by blanks, read back as the same words.
+#include "FuzzCheck.h"
+
+#include "ScriptError.h"
+#include "ScriptReader.h"
+
+#include <sstream>
+
+namespace {
+
+std::string Quoted(const std::string& word) {
+    if (!word.empty() && word.find_first_of(" \t\r\"") == word.npos) return word;
+    std::string quoted = "\"";
+    for (char c : word)
+        quoted += c == '"' ? std::string(2, c) : std::string(1, c);
+    return quoted + "\"";
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::istringstream text{std::string(fuzz::Bytes(data, size))};
+    vornide::ScriptReader reader([&]() -> std::optional<std::string> {
+        std::string line;
+        if (!std::getline(text, line)) return std::nullopt;
+        return line;
+    });
+    try {
+        while (const std::optional<vornide::ScriptLine> line = reader.Next()) {
+            fuzz::Require(!line->words.empty(), "a command has words");
+            std::string joined;
+            for (const std::string& word : line->words)
+                joined += (joined.empty() ? "" : " ") + Quoted(word);
+            fuzz::Require(vornide::SplitWords(joined) == line->words, "the words read back");
+        }
+    } catch (const vornide::ScriptError&) {
+        fuzz::Require(reader.LastLine() > 0, "an error names its line");
+    }
+    return 0;
+}

@@ -1,0 +1,48 @@
+// The viewer's frame decoder on any byte stream, cut into pieces by the input's first byte:
+// the frames come out the same however the bytes arrive, each of them re-encodes to the bytes
+// it came from, and a refused length stops the stream.
+#include "FuzzCheck.h"
+
+#include "ViewerProtocol.h"
+
+#include <algorithm>
+
+using dbugintf::FrameReader;
+
+namespace {
+
+struct Decoded {
+    std::vector<FrameReader::Frame> frames;
+    bool good = true;
+};
+
+Decoded Decode(std::string_view stream, size_t piece) {
+    FrameReader reader;
+    Decoded decoded;
+    std::uint32_t badLength = 0;
+    for (size_t at = 0; at < stream.size() && decoded.good; at += piece)
+        decoded.good = reader.Append(stream.substr(at, piece), decoded.frames, badLength);
+    return decoded;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    const size_t piece = data[0] % 16 + 1;
+    const std::string_view stream = fuzz::Bytes(data + 1, size - 1);
+
+    const Decoded whole = Decode(stream, std::max<size_t>(stream.size(), 1));
+    const Decoded pieces = Decode(stream, piece);
+    fuzz::Require(whole.good == pieces.good, "the pieces are refused as the whole is");
+    fuzz::Require(whole.frames.size() == pieces.frames.size(), "the pieces give as many frames");
+    std::string encoded;
+    for (size_t i = 0; i < whole.frames.size(); ++i) {
+        const FrameReader::Frame& frame = whole.frames[i];
+        fuzz::Require(frame.type == pieces.frames[i].type && frame.text == pieces.frames[i].text,
+                      "the pieces give the same frames");
+        encoded += dbugintf::EncodeFrame(frame.type, frame.text);
+    }
+    fuzz::Require(stream.starts_with(encoded), "the frames re-encode to the bytes they came from");
+    return 0;
+}
