@@ -69,16 +69,14 @@ const std::string& TVornPalette::CreditText() {
 TVornPalette::TVornPalette(vcl::TComponent* AOwner) : TVorn_BaseDockForm(AOwner) {
     vcl::InitInheritedComponent(this, &StaticClass());
     StatusBar_Vorn->SetSimpleText(CreditText());
-    // What this constructor acquires is released again when a later step raises; what it
-    // registered with the IDE is unregistered; and nothing else.
-    bool notifierAdded = false;
-    bool listenerAdded = false;
+    // What this constructor acquires is held by the window's members, so that a later step that
+    // raises releases it again, and unregisters what it registered with the IDE, and nothing else.
     try {
-        FSettings = new TAppSettings();
+        FSettings = std::make_unique<TAppSettings>();
         SetDebugState();
         AddLogItem("Create Vorn Palette Start");
         AddLogItem("Buttons Create");
-        FButtonArray = new TButtonArray(Panel_Buttons);
+        FButtonArray = std::make_unique<TButtonArray>(Panel_Buttons);
         FButtonArray->ButtonHeight = 35;
         FButtonArray->ButtonWidth = 35;
         AddLogItem("Delphi Menu Change");
@@ -92,31 +90,18 @@ TVornPalette::TVornPalette(vcl::TComponent* AOwner) : TVorn_BaseDockForm(AOwner)
         Vorn_MenuItem->OnClick = [this](vcl::TObject* sender) { MenuItemClick(sender); };
         Vorn_MenuItem->SetCaption("Vorn Palette");
         Vorn_MenuItem->SetEnabled(true);
-        // The object tree view item's index, taken as an index of the View menu, of which it is a
-        // direct child in the IDE's menus; without that item the palette still belongs in the
-        // View menu: last.
-        if (objTreeItem)
-            viewMenu->Insert(objTreeItem->MenuIndex(), Vorn_MenuItem);
-        else
-            viewMenu->Add(Vorn_MenuItem);
+        // Without the object tree view item the palette still belongs in the View menu: last.
+        FMenuItemRegistration = host::InsertViewMenuItem(Vorn_MenuItem, viewMenu, objTreeItem);
         AddLogItem("Register FNotifier");
-        FNotifierIndex = host::AddIdeNotifier(static_cast<toolsapi::IOTAIDENotifier50*>(this));
-        notifierAdded = true;
+        FNotifierRegistration =
+            host::RegisterIdeNotifier(static_cast<toolsapi::IOTAIDENotifier50*>(this));
         AddLogItem("Register Design Notification");
-        host::AddDesignListener(this);
-        listenerAdded = true;
+        FDesignRegistration = host::RegisterDesignListener(this);
         AddLogItem("End Vorn Palette Create");
     } catch (...) {
-        // The window is taken apart from here on, as a freed one is: no event reaches its
-        // handlers while its parts go.
+        // The members take the window apart from here on, as a freed one is: no event reaches
+        // its handlers while its parts go.
         MarkDestroying();
-        if (listenerAdded) host::RemoveDesignListener(this);
-        if (notifierAdded) host::RemoveIdeNotifier(FNotifierIndex);
-        vcl::FreeAndNil(Vorn_MenuItem);
-        delete FButtonArray;
-        FButtonArray = nullptr;
-        delete FSettings;
-        FSettings = nullptr;
         throw;
     }
 }
@@ -124,18 +109,16 @@ TVornPalette::TVornPalette(vcl::TComponent* AOwner) : TVorn_BaseDockForm(AOwner)
 TVornPalette::~TVornPalette() {
     AddLogItem("Begin Vorn Palette Destroy");
     AddLogItem("UNRegister Design Notification");
-    host::RemoveDesignListener(this);
-    host::RemoveIdeNotifier(FNotifierIndex);
+    FDesignRegistration.Unregister();
+    FNotifierRegistration.Unregister();
     AddLogItem("Remove PopUp Items");
     ClearPopMenu();
     AddLogItem("Buttons Destroy");
-    delete FButtonArray;
-    FButtonArray = nullptr;
+    FButtonArray.reset();
     AddLogItem("Menu Item Destroy");
-    vcl::FreeAndNil(Vorn_MenuItem);
+    FMenuItemRegistration.Unregister();
     AddLogItem("End Vorn Palette Destroy");
-    delete FSettings;
-    FSettings = nullptr;
+    FSettings.reset();
 }
 
 vcl::HResult TVornPalette::QueryInterface(const vcl::TGUID& iid, void** obj) {

@@ -11,9 +11,11 @@
 #include "StdCtrls.h"
 #include "ToolsAPI.h"
 #include "host/Vorn_BaseDock.h"
+#include "host/Vorn_Registration.h"
 #include "palette/Unit_ButtonCollection.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace vorn {
@@ -135,17 +137,22 @@ private:
     static const std::string& CreditText();
     void BuildButtonsOnce();
 
-    int32_t FNotifierIndex = 0;
     TUpdateType FUpdateType = utCompAdded;
     bool FPackageCompiling = false;
     std::string FUpdateName;
     bool FToolLocked = false;
     bool FChangingTab = false;
-    TButtonArray* FButtonArray = nullptr;
-    TAppSettings* FSettings = nullptr;
     // A build asked for while one runs (through the message pump) runs once more after it.
     bool FBuilding = false;
     bool FBuildAgain = false;
+    // Owned, and registered with the IDE, in the order of construction: a construction that
+    // fails part-way gives them back in reverse order as the members go; the destructor gives
+    // each back at its own step.
+    std::unique_ptr<TAppSettings> FSettings;
+    std::unique_ptr<TButtonArray> FButtonArray;
+    host::TRegistration FMenuItemRegistration;
+    host::TRegistration FNotifierRegistration;
+    host::TRegistration FDesignRegistration;
 };
 
 // The one palette window of the loaded package, or nothing.
