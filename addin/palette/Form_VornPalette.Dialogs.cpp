@@ -1,22 +1,30 @@
 // The toolbar's configuration and about buttons: each opens its dialog modally and frees it.
+#include "palette/Form_VornPalette.h"
 #include "Application.h"
 #include "dialogs/Unit_Vorn_About.h"
 #include "dialogs/Unit_Vorn_Config.h"
-#include "palette/Form_VornPalette.h"
+
+#include <exception>
 
 namespace vorn {
 
 namespace {
 // Creates a dialog owned by the application into its unit variable, and frees it on every way
-// out of the step that shows it. Free() frees it at once, so that an error of its destruction
-// (the configuration dialog writes the settings file then) goes on to the caller; when the
-// step ends by an error instead, that first error goes on and one of the freeing is dropped.
+// out of the step that shows it. An error of its destruction (the configuration dialog writes
+// the settings file then) goes on to the caller; Free() frees it at once, for a step that goes
+// on after the dialog. When the step ends by an error instead, that first error goes on and one
+// of the freeing is dropped.
 template <class TDialog> class TDialogScope {
 public:
-    explicit TDialogScope(TDialog*& variable) : FVariable(variable) {
+    explicit TDialogScope(TDialog*& variable)
+        : FVariable(variable), FUnwinding(std::uncaught_exceptions()) {
         FVariable = new TDialog(vcl::Application);
     }
-    ~TDialogScope() {
+    ~TDialogScope() noexcept(false) {
+        if (std::uncaught_exceptions() == FUnwinding) {
+            Free();
+            return;
+        }
         try {
             Free();
         } catch (...) {
@@ -29,6 +37,8 @@ public:
 
 private:
     TDialog*& FVariable;
+    // The errors already unwinding when the scope began.
+    int FUnwinding;
 };
 } // namespace
 

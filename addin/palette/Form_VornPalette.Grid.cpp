@@ -1,8 +1,9 @@
 // The tool grid: one button per tool of the IDE palette's current page, with the picture the
 // IDE paints for it, wrapped to the panel's width.
+#include "palette/Form_VornPalette.h"
 #include "Application.h"
 #include "host/Vorn_IdeHost.h"
-#include "palette/Form_VornPalette.h"
+#include "palette/ScopeExit.h"
 #include "palette/ScopedFlag.h"
 
 namespace vorn {
@@ -50,6 +51,8 @@ void TVornPalette::BuildButtonsOnce() {
     if (!palette) return;
     const int32_t toolCount = host::PaletteToolCount(palette);
     Panel_Buttons->Hide();
+    // An error while the buttons are made leaves the panel shown again, as the normal path does.
+    TScopeExit showPanel([this] { Panel_Buttons->Show(); });
     for (int32_t index = 0; index < toolCount; ++index) {
         host::SelectPaletteTool(palette, index);
         const std::string toolName = host::SelectedToolName(palette);
@@ -81,7 +84,7 @@ void TVornPalette::BuildButtonsOnce() {
         AddLogItem("..........Add Button: " + toolName);
     }
     FButtonArray->ReWrapButtons(Panel_Buttons->Width());
-    Panel_Buttons->Show();
+    showPanel.Run();
     if (FButtonArray->GetButtonCount() > 0) Panel_Buttons->SetHeight(GridBottom(*FButtonArray));
     vcl::Application->ProcessMessages();
     SpeedButton_LastComponent->Glyph()->SetSize(0, 0);
