@@ -3,6 +3,10 @@
 
 #include "PackageIntf.h"
 
+#include <array>
+#include <cstddef>
+#include <iterator>
+
 namespace vorn {
 
 void Register() {}
@@ -12,7 +16,7 @@ const char* const RequiredPackages[] = {"rtl70", "vcl70", "designide70", "vcljpg
 
 // Form_VornPalette comes last, so it is finalized first, while every other unit (the debug
 // viewer client among them) still works.
-const toolsapi::TPackageUnit Units[] = {
+constexpr toolsapi::TPackageUnit Units[] = {
     {"Vorn_BaseDock", nullptr, nullptr},
     {"Unit_ButtonCollection", nullptr, nullptr},
     {"Unit_Vorn_About", nullptr, nullptr},
@@ -21,27 +25,28 @@ const toolsapi::TPackageUnit Units[] = {
     {"Form_VornPalette", &FormVornPalette_Initialization, &FormVornPalette_Finalization},
 };
 
-const char* const UnitNames[] = {Units[0].Name, Units[1].Name, Units[2].Name,
-                                 Units[3].Name, Units[4].Name, Units[5].Name};
+template <size_t N>
+constexpr std::array<const char*, N> NamesOf(const toolsapi::TPackageUnit (&units)[N]) {
+    std::array<const char*, N> names{};
+    for (size_t i = 0; i < N; ++i)
+        names[i] = units[i].Name;
+    return names;
+}
+constexpr auto UnitNames = NamesOf(Units);
 
 const toolsapi::TPackageDescription Description = {
-    "Vorn_Delphi7",
-    "Quessel - Delphi 7 Vorn Palette",
-    true,
-    true,
-    RequiredPackages,
-    sizeof RequiredPackages / sizeof RequiredPackages[0],
-    UnitNames,
-    sizeof UnitNames / sizeof UnitNames[0],
+    .Name = "Vorn_Delphi7",
+    .Description = "Quessel - Delphi 7 Vorn Palette",
+    .DesignOnly = true,
+    .NeverBuild = true,
+    .Requires = RequiredPackages,
+    .RequireCount = std::size(RequiredPackages),
+    .Units = UnitNames.data(),
+    .UnitCount = UnitNames.size(),
 };
 
-toolsapi::TPackageUnits PackageUnits(Units, sizeof Units / sizeof Units[0]);
+toolsapi::TPackageUnits PackageUnits(Units, std::size(Units));
 } // namespace
 } // namespace vorn
 
-extern "C" {
-const toolsapi::TPackageDescription* PackageDescription() { return &vorn::Description; }
-void Initialize() { vorn::PackageUnits.Initialize(); }
-void Finalize() { vorn::PackageUnits.Finalize(); }
-void Register() { vorn::Register(); }
-}
+TOOLSAPI_PACKAGE_ENTRIES(vorn::Description, vorn::PackageUnits, vorn::Register)
