@@ -61,6 +61,7 @@ void ExpectLog(Session& session, const Args& args);
 void ViewerLog(Session& session, const Args& args);
 void ExpectViewer(Session& session, const Args& args);
 void Echo(Session& session, const Args& args);
+void Snapshot(Session& session, const Args& args);
 void Help(Session& session, const Args& args);
 
 } // namespace vornide

@@ -70,6 +70,9 @@ const std::vector<Command>& CommandTable() {
         {"expect-viewer", 1, -1, "TYPE [TEXT ...]",
          "fail unless the viewer received exactly these texts, each of message type TYPE",
          ExpectViewer},
+        {"snapshot", 1, 2, "FILE [palette|dialog|ide|screen]",
+         "write a PNG picture of the palette window, the open dialog, the IDE or the screen",
+         Snapshot},
         {"echo", 0, -1, "TEXT", "print TEXT", Echo},
         {"help", 0, 0, "", "list the commands", Help},
     };

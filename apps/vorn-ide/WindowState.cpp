@@ -17,9 +17,9 @@ using nlohmann::json;
 
 json Glyph(const vcl::TBitmap& glyph) {
     bool blank = true;
-    const uint32_t transparent = static_cast<uint32_t>(glyph.TransparentColor());
+    const uint32_t transparent = vcl::PixelOf(glyph.TransparentColor());
     for (uint32_t pixel : glyph.Pixels().Data)
-        blank = blank && pixel == transparent;
+        blank = blank && (pixel & 0xFFFFFF) == transparent;
     return {{"width", glyph.Width()},
             {"height", glyph.Height()},
             {"blank", blank},

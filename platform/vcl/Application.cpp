@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "Forms.h"
 
 #include "Published.h"
 #include "Timer.h"
@@ -58,11 +59,14 @@ void TApplication::ProcessMessages() {
     FireDueTimers();
     while (!FMessages.empty() && FMessages.front().Serial < pendingBefore)
         RunNextMessage();
+    // Painting comes after the input, as a window system sends it when the queue is empty.
+    Screen->PaintInvalid();
 }
 
 void TApplication::HandleMessage() {
     FireDueTimers();
     if (!FMessages.empty()) RunNextMessage();
+    Screen->PaintInvalid();
 }
 
 void TApplication::RunNextMessage() {

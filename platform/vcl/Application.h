@@ -64,8 +64,9 @@ public:
     void PostMessage(std::function<void()> message);
     bool HasPendingMessages() const { return !FMessages.empty(); }
     // One pump: the timers due now (in due order, each at most once), then the input that was
-    // pending when the pump began. Re-entrant: a handler may pump again, and the nested pump
-    // takes the next pending messages. An exception escaping a handler goes to HandleException.
+    // pending when the pump began, then the forms repaint what changed. Re-entrant: a handler may
+    // pump again, and the nested pump takes the next pending messages. An exception escaping a
+    // handler goes to HandleException.
     void ProcessMessages();
     // Lets `ms` pass. On the virtual clock it steps to each timer's due time in order and pumps
     // there, then to the end and pumps once more; on another clock it sleeps and pumps.

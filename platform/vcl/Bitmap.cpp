@@ -18,6 +18,13 @@ void TPixelBuffer::Resize(int width, int height) {
     *this = std::move(resized);
 }
 
+bool operator==(const TPixelBuffer& a, const TPixelBuffer& b) {
+    if (a.Width != b.Width || a.Height != b.Height || a.Data.size() != b.Data.size()) return false;
+    for (size_t i = 0; i < a.Data.size(); ++i)
+        if (((a.Data[i] ^ b.Data[i]) & 0xFFFFFF) != 0) return false;
+    return true;
+}
+
 const TClassInfo& TBitmap::StaticClass() {
     static const TClassInfo info = TClassBuilder<TBitmap>("TBitmap").Build();
     return info;
@@ -39,7 +46,7 @@ void TBitmap::SetPixelFormat(TPixelFormat format) {
 }
 
 TColor TBitmap::Pixel(int x, int y) const {
-    return FPixels.Contains(x, y) ? static_cast<TColor>(FPixels.At(x, y)) : clNone;
+    return FPixels.Contains(x, y) ? ColorOfPixel(FPixels.At(x, y)) : clNone;
 }
 
 void TBitmap::SetPixel(int x, int y, TColor color) { FCanvas->SetPixels(x, y, color); }
@@ -61,8 +68,9 @@ std::string TBitmap::PixelHash() const {
     };
     mix(static_cast<uint32_t>(Width()));
     mix(static_cast<uint32_t>(Height()));
+    // Over the colours, not the words, so a digest outlives a change of the pixels' layout.
     for (uint32_t p : FPixels.Data)
-        mix(p);
+        mix(static_cast<uint32_t>(ColorOfPixel(p)));
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
     return text;

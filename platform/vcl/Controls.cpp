@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include "Edges.h"
 #include "Forms.h"
 #include "Input.h"
 #include "Published.h"
@@ -13,6 +14,16 @@ template <class F> void EachChild(TControl& control, F f) {
     if (auto* parent = dynamic_cast<TWinControl*>(&control))
         for (int i = 0; i < parent->ControlCount(); ++i)
             f(*parent->Controls(i));
+}
+
+// Marks `rect` (in the coordinates of the back buffer of `control`'s form) for repainting.
+void InvalidateOnForm(const TControl& control, const TRect& rect) {
+    const TControl* root = &control;
+    while (root->Parent())
+        root = root->Parent();
+    if (root->Destroying()) return;
+    if (auto* form = dynamic_cast<TCustomForm*>(const_cast<TControl*>(root)))
+        form->InvalidateRect(rect);
 }
 } // namespace
 
@@ -97,10 +108,13 @@ void TControl::UpdateBounds(int left, int top, int width, int height) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     const bool resized = width != FWidth || height != FHeight;
+    const bool moved = left != FLeft || top != FTop;
+    if (resized || moved) Invalidate();
     FLeft = left;
     FTop = top;
     FWidth = width;
     FHeight = height;
+    if (resized || moved) Invalidate();
     if (!resized) return;
     ClientSizeChanged();
     if (!Loading()) Resize();
@@ -155,6 +169,25 @@ TPoint TControl::ClientOrigin() const {
     return {base.X + FLeft + f.Left, base.Y + FTop + f.Top};
 }
 
+TRect TControl::BoundsOnForm() const {
+    if (!FParent) return Rect(0, 0, FWidth, FHeight);
+    TPoint at{FLeft, FTop};
+    for (const TControl* p = FParent; p; p = p->FParent) {
+        const TRect f = p->Frame();
+        at.X += f.Left + (p->FParent ? p->FLeft : 0);
+        at.Y += f.Top + (p->FParent ? p->FTop : 0);
+    }
+    return Bounds(at.X, at.Y, FWidth, FHeight);
+}
+
+void TControl::Invalidate() { InvalidateOnForm(*this, BoundsOnForm()); }
+
+void TControl::Update() {
+    if (TCustomForm* form = GetParentForm(this)) form->PaintInvalid();
+}
+
+bool TControl::MouseInControl() const { return Input().MouseControl() == this; }
+
 TPoint TControl::ClientToScreen(TPoint point) const {
     const TPoint o = ClientOrigin();
     return {point.X + o.X, point.Y + o.Y};
@@ -168,6 +201,7 @@ TPoint TControl::ScreenToClient(TPoint point) const {
 void TControl::SetVisible(bool visible) {
     if (visible == FVisible) return;
     FVisible = visible;
+    Invalidate();
     if (FParent && FAlign != alNone) FParent->Realign();
 }
 
@@ -177,7 +211,11 @@ bool TControl::Showing() const {
     return true;
 }
 
-void TControl::SetEnabled(bool enabled) { FEnabled = enabled; }
+void TControl::SetEnabled(bool enabled) {
+    if (enabled == FEnabled) return;
+    FEnabled = enabled;
+    Invalidate();
+}
 
 void TControl::SetAlign(TAlign align) {
     if (align == FAlign) return;
@@ -216,6 +254,7 @@ void TControl::ParentShowHintChanged(bool showHint) {
 void TControl::SetText(const std::string& text) {
     if (text == FText) return;
     FText = text;
+    Invalidate();
     TextChanged();
 }
 
@@ -234,6 +273,7 @@ void TControl::SetParentColor(bool parentColor) {
 void TControl::ParentColorChanged(TColor color) {
     if (color == FColor) return;
     FColor = color;
+    Invalidate();
     EachChild(*this, [&](TControl& c) {
         if (c.FParentColor) c.ParentColorChanged(color);
     });
@@ -253,6 +293,7 @@ void TControl::ParentFontChanged(const TFont& font) {
 
 void TControl::FontChanged() {
     if (!FFollowingParentFont) FParentFont = false;
+    Invalidate();
     EachChild(*this, [&](TControl& c) {
         if (c.FParentFont) c.ParentFontChanged(*FFont);
     });
@@ -260,7 +301,10 @@ void TControl::FontChanged() {
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     if (!FEnabled || !FVisible) return;
-    if (button == mbLeft) FMousePressed = !shift.Contains(ssDouble);
+    if (button == mbLeft) {
+        const bool pressed = !shift.Contains(ssDouble);
+        if (std::exchange(FMousePressed, pressed) != pressed) PressedChanged();
+    }
     DoEvent(*this, OnMouseDown, this, button, shift, x, y);
 }
 
@@ -268,7 +312,7 @@ void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     if (!FEnabled || !FVisible) return;
     const bool click =
         button == mbLeft && FMousePressed && ClickEvents() && ClientRect().Contains({x, y});
-    if (button == mbLeft) FMousePressed = false;
+    if (button == mbLeft && std::exchange(FMousePressed, false)) PressedChanged();
     DoEvent(*this, OnMouseUp, this, button, shift, x, y);
     if (click && !Destroying()) Click();
 }
@@ -328,6 +372,7 @@ bool TWinControl::ContainsControl(const TControl* control) const {
 void TWinControl::InsertControl(TControl* control) {
     FControls.push_back(control);
     control->FParent = this;
+    control->Invalidate();
     if (control->FParentShowHint) control->ParentShowHintChanged(ShowHint());
     if (control->FParentColor) control->ParentColorChanged(Color());
     if (control->FParentFont) control->ParentFontChanged(*Font());
@@ -337,6 +382,7 @@ void TWinControl::InsertControl(TControl* control) {
 
 void TWinControl::RemoveControl(TControl* control) {
     if (TCustomForm* form = GetParentForm(this)) form->ControlRemoved(control);
+    control->Invalidate();
     std::erase(FControls, control);
     control->FParent = nullptr;
     ChildRemoved(control);
@@ -455,6 +501,26 @@ void TWinControl::SetBorderWidth(int width) {
     if (width == FBorderWidth) return;
     FBorderWidth = width;
     FrameChanged();
+}
+
+void TWinControl::Paint(TCanvas& canvas) const {
+    TRect r = Rect(0, 0, Width(), Height());
+    canvas.Brush()->SetColor(Color());
+    canvas.FillRect(r);
+    if (FBevelKind != bkNone) {
+        // Outer, then inner: a lowered cut is dark above and left, a raised one light.
+        for (TBevelCut cut : {FBevelOuter, FBevelInner}) {
+            if (cut == bvNone) continue;
+            const bool raised = cut == bvRaised;
+            if (cut == bvSpace)
+                InflateRect(r, -FBevelWidth, -FBevelWidth);
+            else
+                Frame3D(canvas, r, raised ? clBtnHighlight : clBtnShadow,
+                        raised ? clBtnShadow : clBtnHighlight, FBevelWidth);
+        }
+    }
+    InflateRect(r, -FBorderWidth, -FBorderWidth);
+    if (BorderEdge() > 0) DrawSunkenEdge(canvas, r);
 }
 
 TRect TWinControl::Frame() const {

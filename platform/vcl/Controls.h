@@ -1,5 +1,11 @@
 // Controls: the visual components with a parent, bounds, alignment, anchors, hint and font
-// inheritance and mouse input. Nothing is drawn on a screen; geometry, state and events are exact.
+// inheritance, mouse input and painting.
+//
+// Painting: a change that alters a control's looks calls Invalidate, which marks the
+// control's area on its form; the message pump repaints the marked parts of each shown form
+// into the form's back buffer (Forms.h), parents before children, each control clipped to its
+// bounds and to its parent's client area. Graphic controls paint on their parent's surface,
+// before the parent's windowed children. Paint is const: painting changes no state.
 //
 // Coordinates: a control's Left and Top are in its parent's client coordinates. A control may
 // have a frame (a form's border and title bar, a border style, bevels): its client area is its
@@ -20,6 +26,7 @@ namespace vcl {
 
 class TWinControl;
 class TCustomForm;
+class TPaintPass;
 
 using TNotifyEvent = std::function<void(TObject*)>;
 
@@ -135,6 +142,17 @@ public:
     // The mouse came over the control, or left it (the input layer tracks the control under it).
     virtual void MouseEnter() {}
     virtual void MouseLeave() {}
+    // Whether the left button went down on the control and is still held.
+    bool MousePressed() const { return FMousePressed; }
+    // Whether the mouse is over the control (the input layer's control under the mouse).
+    bool MouseInControl() const;
+
+    // Marks the control's area to be repainted by the next pump.
+    void Invalidate();
+    // Repaints what is marked on the control's form now.
+    void Update();
+    // The control's bounds in the coordinates of its form's back buffer (logical pixels).
+    TRect BoundsOnForm() const;
 
     void SetParentComponent(TComponent* parent) override;
     TComponent* GetParentComponent() const override;
@@ -148,6 +166,11 @@ public:
     TNotifyEvent OnResize;
 
 protected:
+    // Draws the control, frame included, with the canvas's origin at the control's top-left
+    // corner and the canvas clipped to the part being repainted; its font is the control's.
+    virtual void Paint(TCanvas& /*canvas*/) const {}
+    // The left button went down on the control, or came up.
+    virtual void PressedChanged() {}
     // The frame around the client area, as thicknesses (left, top, right, bottom).
     virtual TRect Frame() const { return {}; }
     // After a change of the frame: the bounds stay, the client area changes.
@@ -165,6 +188,7 @@ protected:
 
 private:
     friend class TWinControl;
+    friend class TPaintPass;
     void ParentShowHintChanged(bool showHint);
     void ParentColorChanged(TColor color);
     void ParentFontChanged(const TFont& font);
@@ -252,6 +276,8 @@ protected:
     TRect Frame() const override;
     // The sunken edge of a bordered control (2 pixels when it has one).
     virtual int BorderEdge() const { return 0; }
+    // The background in the control's colour and the frame: the border edge and bevels.
+    void Paint(TCanvas& canvas) const override;
     void ClientSizeChanged() override { Realign(); }
     // Told after a child left (it is not yet destroyed).
     virtual void ChildRemoved(TControl* /*control*/) {}

@@ -1,6 +1,8 @@
 #include "Forms.h"
 
+#include "Edges.h"
 #include "Menus.h"
+#include "Painting.h"
 #include "Published.h"
 
 #include <algorithm>
@@ -167,6 +169,7 @@ void TCustomForm::SetVisible(bool visible) {
     TControl::SetVisible(visible);
     if (visible) return BecameVisible();
     std::erase(Screen->FShown, this);
+    Screen->ActivationChanged();
     DoEvent(*this, OnHide, this);
 }
 
@@ -187,6 +190,7 @@ void TCustomForm::BecameVisible() {
         break;
     }
     Screen->FormShown(this);
+    Invalidate();
     DoEvent(*this, OnShow, this);
 }
 
@@ -210,9 +214,11 @@ TModalResult TCustomForm::ShowModal() {
         explicit TModalState(TCustomForm& form) : Form(form) {
             Form.FModal = true;
             Screen->FModalForms.push_back(&Form);
+            Screen->ActivationChanged();
         }
         ~TModalState() {
             std::erase(Screen->FModalForms, &Form);
+            Screen->ActivationChanged();
             Form.FModal = false;
             Form.Hide();
         }
@@ -245,6 +251,129 @@ void TCustomForm::BeforeDestruction() {
     if (OnDestroy) OnDestroy(this);
 }
 
+void TCustomForm::InvalidateRect(const TRect& rect) {
+    if (!Visible() || Parent()) return;
+    const TRect r = IntersectRect(rect, Rect(0, 0, Width(), Height()));
+    if (r.IsEmpty()) return;
+    for (const TRect& marked : FInvalid)
+        if (UnionRect(marked, r) == marked) return;
+    // Many small marks (a grid being built) become their union.
+    constexpr size_t MaxMarks = 32;
+    if (FInvalid.size() >= MaxMarks) {
+        TRect all = r;
+        for (const TRect& marked : FInvalid)
+            all = UnionRect(all, marked);
+        FInvalid = {all};
+        return;
+    }
+    FInvalid.push_back(r);
+}
+
+void TCustomForm::PaintInvalid() {
+    if (Parent()) {
+        if (TCustomForm* host = GetParentForm(this)) host->PaintInvalid();
+        return;
+    }
+    if (!Visible() || FInvalid.empty()) return;
+    const int scale = Screen->Scale();
+    if (FBackBuffer->Width() != Width() * scale || FBackBuffer->Height() != Height() * scale) {
+        FBackBuffer->SetSize(Width() * scale, Height() * scale);
+        FInvalid = {Rect(0, 0, Width(), Height())};
+    }
+    TCanvas& canvas = *FBackBuffer->Canvas();
+    canvas.SetScale(scale);
+    const std::vector<TRect> areas = std::exchange(FInvalid, {});
+    for (const TRect& area : areas) {
+        TPaintPass(canvas).PaintControl(*this, {}, area);
+        FPainted.push_back(
+            Rect(area.Left * scale, area.Top * scale, area.Right * scale, area.Bottom * scale));
+    }
+    canvas.ResetViewport();
+}
+
+bool TCustomForm::Active() const {
+    const TCustomForm* active = Screen->ActiveForm();
+    return active == this || (active && !FModal && Parent() && GetParentForm(this) == active);
+}
+
+TRect TCustomForm::CloseBoxRect() const {
+    const TRect f = Frame();
+    if (f.Top == 0 || !FBorderIcons.Contains(biSystemMenu)) return {};
+    const int bar = f.Top - 5; // the title bar inside the 4-pixel border, above a 1-pixel line
+    const int w = bar + 2;
+    return Rect(Width() - 4 - 2 - w, 4 + 2, Width() - 4 - 2, 4 + bar - 2);
+}
+
+void TCustomForm::Paint(TCanvas& canvas) const {
+    const TRect f = Frame();
+    TRect r = Rect(0, 0, Width(), Height());
+    canvas.Brush()->SetColor(clBtnFace);
+    canvas.FillRect(r);
+    if (f.Top > 0) {
+        // The border: a raised edge and the border colour, 4 pixels in all.
+        Frame3D(canvas, r, cl3DLight, cl3DDkShadow, 1);
+        Frame3D(canvas, r, clBtnHighlight, clBtnShadow, 1);
+        PaintTitleBar(canvas);
+    }
+    canvas.Brush()->SetColor(Color());
+    canvas.FillRect(Rect(f.Left, f.Top, Width() - f.Right, Height() - f.Bottom));
+}
+
+void TCustomForm::PaintTitleBar(TCanvas& canvas) const {
+    const TRect f = Frame();
+    const bool tool = FBorderStyle == bsToolWindow || FBorderStyle == bsSizeToolWin;
+    const TRect bar = Rect(4, 4, Width() - 4, f.Top - 1);
+    const bool active = Active();
+    canvas.Brush()->SetColor(active ? clActiveCaption : clInactiveCaption);
+    canvas.FillRect(bar);
+    TFont& font = *canvas.Font();
+    font.SetName("MS Sans Serif");
+    font.SetHeight(tool ? -9 : -11);
+    font.SetStyle({fsBold});
+    font.SetColor(active ? clCaptionText : clInactiveCaptionText);
+    // The boxes from the right: close, then maximise and minimise where the style has them.
+    TRect box = CloseBoxRect();
+    int textRight = bar.Right - 2;
+    if (!box.IsEmpty()) {
+        textRight = box.Left - 2;
+        DrawButtonFace(canvas, box, false);
+        // The cross: two diagonals two pixels thick.
+        const int size = std::min(box.Width(), box.Height()) - 6;
+        const int x = box.Left + (box.Width() - size) / 2, y = box.Top + (box.Height() - size) / 2;
+        canvas.Pen()->SetColor(clBtnText);
+        canvas.Pen()->SetWidth(1);
+        for (int d = 0; d < 2; ++d) {
+            canvas.MoveTo(x + d, y);
+            canvas.LineTo(x + d + size, y + size);
+            canvas.MoveTo(x + d + size - 1, y);
+            canvas.LineTo(x + d - 1, y + size);
+        }
+        const bool boxes = !tool && FBorderStyle != bsDialog &&
+                           (FBorderIcons.Contains(biMinimize) || FBorderIcons.Contains(biMaximize));
+        if (boxes) {
+            for (int i = 0; i < 2; ++i) {
+                OffsetRect(box, -box.Width() - (i == 0 ? 2 : 0), 0);
+                DrawButtonFace(canvas, box, false);
+                canvas.Brush()->SetColor(clBtnText);
+                if (i == 0) { // maximise: a window outline with a thick top
+                    TRect w = box;
+                    InflateRect(w, -4, -3);
+                    canvas.FrameRect(w);
+                    canvas.FillRect(Rect(w.Left, w.Top, w.Right, w.Top + 2));
+                } else { // minimise: a bar at the bottom
+                    canvas.FillRect(
+                        Rect(box.Left + 4, box.Bottom - 5, box.Left + 10, box.Bottom - 3));
+                }
+            }
+            textRight = box.Left - 2;
+        }
+    }
+    TRect text = Rect(bar.Left + 2, bar.Top, textRight, bar.Bottom);
+    canvas.Brush()->SetStyle(bsClear);
+    canvas.TextRect(text, Caption(), {tfSingleLine, tfVerticalCenter, tfEndEllipsis, tfNoPrefix});
+    canvas.Brush()->SetStyle(bsSolid);
+}
+
 const TClassInfo& TForm::StaticClass() {
     static const TClassInfo info = TClassBuilder<TForm>("TForm").Build();
     return info;
@@ -270,11 +399,36 @@ void TScreen::RemoveForm(TCustomForm* form) {
     std::erase(FForms, form);
     std::erase(FShown, form);
     std::erase(FModalForms, form);
+    ActivationChanged();
 }
 
 void TScreen::FormShown(TCustomForm* form) {
     std::erase(FShown, form);
     FShown.push_back(form);
+    ActivationChanged();
+}
+
+void TScreen::ActivationChanged() {
+    for (TCustomForm* form : FForms)
+        if (form->Parent())
+            form->Invalidate();
+        else
+            form->InvalidateRect(Rect(0, 0, form->Width(), form->Frame().Top));
+}
+
+void TScreen::SetScale(int scale) {
+    scale = std::clamp(scale, 1, 4);
+    if (scale == FScale) return;
+    FScale = scale;
+    for (TCustomForm* form : FForms)
+        form->Invalidate();
+}
+
+void TScreen::PaintInvalid() {
+    // A copy: painting creates and frees no form, but be safe against a list that changes.
+    const std::vector<TCustomForm*> forms = FForms;
+    for (TCustomForm* form : forms)
+        if (!form->Parent()) form->PaintInvalid();
 }
 
 namespace {

@@ -5,11 +5,20 @@
 // the bottom and 23 at the top. So Width = ClientWidth + 8 and Height = ClientHeight + 27 for a
 // sizeable form. Changing the border style keeps the client size. A form's client origin on the
 // screen is (Left + frame left, Top + frame top).
+//
+// Pictures: each shown form without a parent keeps a back buffer, its picture with the frame,
+// Screen->Scale() device pixels to a logical pixel. Invalidate marks parts of it; the message
+// pump (Application->ProcessMessages and the modal loop) repaints them once it has run its
+// messages. What a screen needs:
+//   form->BackBuffer()        the picture, up to date after a pump (or form->Update());
+//   form->TakePaintedRects()  the parts repainted since the last call, in device pixels;
+//   Screen->Scale()           device pixels to a logical pixel (SetScale repaints every form).
 #pragma once
 
 #include "Application.h"
 #include "Controls.h"
 
+#include <utility>
 #include <vector>
 
 namespace vcl {
@@ -154,6 +163,18 @@ public:
     // A control leaves the form: it stops being the active control.
     void ControlRemoved(TControl* control);
 
+    const TBitmap& BackBuffer() const { return *FBackBuffer; }
+    // Marks `rect` (logical pixels of the back buffer) for repainting; only a shown form
+    // without a parent keeps a picture.
+    void InvalidateRect(const TRect& rect);
+    // Repaints what is marked (a docked form: its host form's marks).
+    void PaintInvalid();
+    std::vector<TRect> TakePaintedRects() { return std::exchange(FPainted, {}); }
+    // Whether the title bar shows the active colours.
+    bool Active() const;
+    // The title bar's close box, in the form's coordinates (empty without one).
+    TRect CloseBoxRect() const;
+
     TNotifyEvent OnCreate;
     TNotifyEvent OnShow;
     TNotifyEvent OnHide;
@@ -161,9 +182,13 @@ public:
 
 protected:
     TRect Frame() const override;
+    // The frame (border, title bar with its boxes) and the client area.
+    void Paint(TCanvas& canvas) const override;
 
 private:
+    friend class TScreen;
     void BecameVisible();
+    void PaintTitleBar(TCanvas& canvas) const;
     void CenterOn(const TRect& area);
 
     TFormBorderStyle FBorderStyle = bsSizeable;
@@ -176,6 +201,9 @@ private:
     int FPixelsPerInch = 96;
     int FTextHeight = 13;
     bool FOldCreateOrder = false;
+    std::unique_ptr<TBitmap> FBackBuffer = std::make_unique<TBitmap>();
+    std::vector<TRect> FInvalid; // logical pixels
+    std::vector<TRect> FPainted; // device pixels
 };
 
 class TForm : public TCustomForm {
@@ -196,15 +224,26 @@ public:
     TCustomForm* Forms(int index) const;
     // The topmost modal form; without one the visible form shown last; else nothing.
     TCustomForm* ActiveForm() const;
+    // The visible forms, bottom first (the order they were last shown); docked ones too.
+    const std::vector<TCustomForm*>& ShownForms() const { return FShown; }
+
+    // Device pixels to a logical pixel in every form's picture, 1 to 4.
+    int Scale() const { return FScale; }
+    void SetScale(int scale);
+    // Repaints the marked parts of every form (the message pump does this).
+    void PaintInvalid();
 
 private:
     friend class TCustomForm;
     void AddForm(TCustomForm* form) { FForms.push_back(form); }
     void RemoveForm(TCustomForm* form);
     void FormShown(TCustomForm* form);
+    // The active form may have changed: title bars repaint.
+    void ActivationChanged();
 
     int FWidth = 1024;
     int FHeight = 768;
+    int FScale = 1;
     std::vector<TCustomForm*> FForms;
     std::vector<TCustomForm*> FShown; // visible forms, the last shown at the end
     std::vector<TCustomForm*> FModalForms;

@@ -175,24 +175,39 @@ inline constexpr uint64_t MaxPicturePixels = uint64_t{4096} * 4096;
 // before they allocate anything for the pixels.
 void CheckPictureSize(const char* format, uint64_t width, uint64_t height);
 
-// Rows of 0x00BBGGRR pixels, top row first: what bitmaps hold and decoders produce.
+// Rows of pixels, top row first, each word 0x..RRGGBB as Cairo's 24-bit image surfaces hold
+// them (the top byte is not part of the pixel): what bitmaps hold, decoders produce and the
+// canvas draws into without a copy.
 struct TPixelBuffer {
     int Width = 0;
     int Height = 0;
     std::vector<uint32_t> Data;
 
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < Width && y < Height; }
-    uint32_t At(int x, int y) const { return Data[Index(x, y)]; }
+    uint32_t At(int x, int y) const { return Data[Index(x, y)] & 0xFFFFFF; }
     uint32_t& At(int x, int y) { return Data[Index(x, y)]; }
     // Keeps the pixels both sizes share; new pixels are black.
     void Resize(int width, int height);
-    friend bool operator==(const TPixelBuffer&, const TPixelBuffer&) = default;
+    friend bool operator==(const TPixelBuffer& a, const TPixelBuffer& b);
 
 private:
     size_t Index(int x, int y) const {
         return static_cast<size_t>(y) * static_cast<size_t>(Width) + static_cast<size_t>(x);
     }
 };
+
+namespace detail {
+constexpr uint32_t SwapRedBlue(uint32_t v) {
+    return ((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF);
+}
+} // namespace detail
+// A colour (RGB or system) as a pixel word, and a pixel word as an RGB colour.
+inline uint32_t PixelOf(TColor color) {
+    return detail::SwapRedBlue(static_cast<uint32_t>(ColorToRGB(color)) & 0xFFFFFF);
+}
+constexpr TColor ColorOfPixel(uint32_t pixel) {
+    return static_cast<TColor>(detail::SwapRedBlue(pixel & 0xFFFFFF));
+}
 
 class TCanvas;
 
@@ -255,6 +270,7 @@ public:
     TColor Pixel(int x, int y) const;
     // Ignored outside the bitmap.
     void SetPixel(int x, int y, TColor color);
+    // A row of pixel words (TPixelBuffer's layout).
     const uint32_t* ScanLine(int y) const;
     const TPixelBuffer& Pixels() const { return FPixels; }
     // The colour drawn transparent: the bottom-left pixel; clNone when empty.
@@ -278,7 +294,17 @@ private:
     std::unique_ptr<TCanvas> FCanvas;
 };
 
-// Draws onto the pixels of a bitmap, clipped to it.
+VCL_ENUM(TTextFormats, tfBottom, tfCalcRect, tfCenter, tfEndEllipsis, tfNoClip, tfNoPrefix, tfRight,
+         tfSingleLine, tfVerticalCenter, tfWordBreak)
+using TTextFormat = TSet<TTextFormats>;
+
+// Draws onto the pixels of a bitmap through Cairo, text through Pango, clipped to the bitmap.
+// Shapes are drawn without antialiasing, so that fills, outlines and lines land on exact
+// pixels; text is antialiased.
+//
+// The paint pass (and nothing else) moves the canvas: SetViewport puts the origin of the
+// coordinates at a control's top-left corner and clips to the part being painted, and a
+// scale draws everything that many device pixels to a logical pixel.
 class TCanvas : public TPersistent {
     VCL_DECLARE_CLASS(TCanvas, TPersistent)
 public:
@@ -292,38 +318,77 @@ public:
     TFont* Font() const { return FFont.get(); }
     TPoint PenPos() const { return FPenPos; }
     void SetPenPos(TPoint pos) { FPenPos = pos; }
+    // The part that drawing reaches, in the canvas's coordinates.
     TRect ClipRect() const;
 
     // Fills with the brush; a clear brush leaves the pixels.
     void FillRect(const TRect& rect);
+    // A one-pixel outline in the brush's colour.
+    void FrameRect(const TRect& rect);
     // Outline with the pen, inside filled with the brush; right and bottom exclusive.
     void Rectangle(int left, int top, int right, int bottom);
     void Rectangle(const TRect& rect) { Rectangle(rect.Left, rect.Top, rect.Right, rect.Bottom); }
+    // The ellipse inside the rectangle: outline with the pen, filled with the brush.
+    void Ellipse(int left, int top, int right, int bottom);
+    void Ellipse(const TRect& rect) { Ellipse(rect.Left, rect.Top, rect.Right, rect.Bottom); }
+    // Closed and filled with the brush (alternate filling), outlined with the pen.
+    void Polygon(const std::vector<TPoint>& points);
+    // Lines with the pen through the points, the last point left out as by LineTo.
+    void Polyline(const std::vector<TPoint>& points);
     void MoveTo(int x, int y) { FPenPos = {x, y}; }
     // A line with the pen up to, but not including, (x, y), which becomes the pen position.
     void LineTo(int x, int y);
+    // A dotted outline, every other pixel, as keyboard focus shows.
+    void DrawFocusRect(const TRect& rect);
     TColor Pixels(int x, int y) const;
     void SetPixels(int x, int y, TColor color);
+
+    // Text with the font, its cell's top-left at (x, y); a solid brush fills the cell first.
+    void TextOut(int x, int y, const std::string& text);
+    // Text at (x, y) clipped to `rect`, which a solid brush fills first.
+    void TextRect(const TRect& rect, int x, int y, const std::string& text);
+    // Text placed in `rect` by `format` (alignment, word breaks, ellipsis); "&" marks the next
+    // character as the accelerator, drawn underlined, and "&&" is one "&" (unless tfNoPrefix).
+    // The brush is not used. With tfCalcRect nothing is drawn: `rect` gets the text's extent.
+    void TextRect(TRect& rect, const std::string& text, TTextFormat format);
+    int TextWidth(const std::string& text) const;
+    int TextHeight(const std::string& text) const;
+    TPoint TextExtent(const std::string& text) const;
 
     void Draw(int x, int y, const TGraphic* graphic);
     void StretchDraw(const TRect& rect, const TGraphic* graphic);
     void CopyRect(const TRect& dest, const TCanvas& source, const TRect& src);
-    // Copies `src` of `pixels` stretched into `dest`, skipping pixels of colour `transparent`
-    // (clNone: none skipped). What graphics use to draw themselves.
+    // Copies `src` of `pixels` stretched into `dest` (the nearest pixel, so colours stay
+    // exact), leaving out pixels of colour `transparent` (clNone: none). What graphics use to
+    // draw themselves.
     void DrawPixels(const TRect& dest, const TPixelBuffer& pixels, const TRect& src,
                     TColor transparent = clNone);
 
+    // Device pixels per logical pixel (1 to 4), for a canvas the paint pass scales.
+    int Scale() const { return FScale; }
+    void SetScale(int scale);
+    // Puts the origin at `origin` and clips to `clip` (both in logical pixels of the bitmap,
+    // the clip also to the bitmap). The paint pass's tool.
+    void SetViewport(TPoint origin, const TRect& clip);
+    void ResetViewport();
+
 private:
-    void PutPixel(int x, int y, TColor color);
-    // Sets the pixels of `rect` inside the clip that the pattern of `style` covers.
-    void Paint(const TRect& rect, TColor color, TBrushStyle style);
-    void PenDot(int x, int y);
-    void Changed();
+    struct TContext;
+    // Cairo set up for one drawing step (the viewport's transform and clip); nothing for an
+    // empty bitmap. End tells the bitmap it changed.
+    TContext* Begin() const;
+    void End();
+    // The part of the bitmap drawing reaches, in logical pixels of the bitmap.
+    TRect VisibleClip() const;
     TBitmap* FSurface;
     std::unique_ptr<TBrush> FBrush = std::make_unique<TBrush>();
     std::unique_ptr<TPen> FPen = std::make_unique<TPen>();
     std::unique_ptr<TFont> FFont = std::make_unique<TFont>();
     TPoint FPenPos;
+    int FScale = 1;
+    TPoint FOrigin;                      // in logical pixels of the bitmap
+    TRect FClip{0, 0, 1 << 20, 1 << 20}; // in logical pixels of the bitmap
+    mutable std::unique_ptr<TContext> FContext;
 };
 
 class TPicture : public TPersistent {

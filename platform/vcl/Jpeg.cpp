@@ -108,7 +108,7 @@ void TJPEGImage::LoadFromBytes(std::string_view bytes) {
         throw EInvalidGraphic(std::string("JPEG: ") + errors.Message);
     TPixelBuffer decoded{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height)};
     for (size_t i = 0; i < decoded.Data.size(); ++i)
-        decoded.Data[i] = RGB(rgb[i * 3], rgb[i * 3 + 1], rgb[i * 3 + 2]);
+        decoded.Data[i] = PixelOf(RGB(rgb[i * 3], rgb[i * 3 + 1], rgb[i * 3 + 2]));
     FPixels = std::move(decoded);
     Changed();
 }

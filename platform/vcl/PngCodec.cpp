@@ -54,7 +54,7 @@ TPixelFormat DecodePng(std::string_view bytes, TPixelBuffer& pixels) {
     pixels.Height = static_cast<int>(image.height);
     pixels.Data.resize(static_cast<size_t>(image.width) * image.height);
     for (size_t i = 0; i < pixels.Data.size(); ++i)
-        pixels.Data[i] = RGB(rgba[i * 4], rgba[i * 4 + 1], rgba[i * 4 + 2]);
+        pixels.Data[i] = PixelOf(RGB(rgba[i * 4], rgba[i * 4 + 1], rgba[i * 4 + 2]));
     return format;
 }
 
@@ -67,10 +67,14 @@ std::string EncodePng(const TPixelBuffer& pixels, TPixelFormat format) {
     std::vector<png_byte> data;
     std::vector<png_byte> colormap;
     const unsigned paletteSize = PaletteSize(format);
+    std::vector<TColor> colors;
+    colors.reserve(pixels.Data.size());
+    for (uint32_t p : pixels.Data)
+        colors.push_back(ColorOfPixel(p));
     std::map<uint32_t, png_byte> palette;
-    for (uint32_t p : pixels.Data) {
+    for (TColor c : colors) {
         if (palette.size() > paletteSize) break;
-        palette.emplace(p, static_cast<png_byte>(palette.size()));
+        palette.emplace(c, static_cast<png_byte>(palette.size()));
     }
     if (paletteSize > 0 && palette.size() <= paletteSize) {
         // Padded to the format's size, so that reading it back gives the same format.
@@ -80,15 +84,14 @@ std::string EncodePng(const TPixelBuffer& pixels, TPixelFormat format) {
             colormap[index * 3u + 1] = GetGValue(static_cast<TColor>(color));
             colormap[index * 3u + 2] = GetBValue(static_cast<TColor>(color));
         }
-        for (uint32_t p : pixels.Data)
-            data.push_back(palette[p]);
+        for (TColor c : colors)
+            data.push_back(palette[c]);
         image.format = PNG_FORMAT_RGB_COLORMAP;
         image.colormap_entries = paletteSize;
     } else {
         const bool alpha = format == pf32bit;
         image.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-        for (uint32_t p : pixels.Data) {
-            const auto c = static_cast<TColor>(p);
+        for (TColor c : colors) {
             data.insert(data.end(), {GetRValue(c), GetGValue(c), GetBValue(c)});
             if (alpha) data.push_back(0xFF);
         }

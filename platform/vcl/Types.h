@@ -28,6 +28,20 @@ inline TRect Rect(int left, int top, int right, int bottom) { return {left, top,
 inline TRect Bounds(int left, int top, int width, int height) {
     return {left, top, left + width, top + height};
 }
+inline void OffsetRect(TRect& r, int dx, int dy) {
+    r.Left += dx, r.Right += dx, r.Top += dy, r.Bottom += dy;
+}
+// Grows (shrinks, for negative amounts) a rectangle on each side.
+inline void InflateRect(TRect& r, int dx, int dy) {
+    r.Left -= dx, r.Right += dx, r.Top -= dy, r.Bottom += dy;
+}
+// The smallest rectangle holding both; an empty one adds nothing.
+inline TRect UnionRect(const TRect& a, const TRect& b) {
+    if (a.IsEmpty()) return b;
+    if (b.IsEmpty()) return a;
+    return {a.Left < b.Left ? a.Left : b.Left, a.Top < b.Top ? a.Top : b.Top,
+            a.Right > b.Right ? a.Right : b.Right, a.Bottom > b.Bottom ? a.Bottom : b.Bottom};
+}
 // The common part of two rectangles; empty (all zero) when they do not meet.
 inline TRect IntersectRect(const TRect& a, const TRect& b) {
     const TRect r{a.Left > b.Left ? a.Left : b.Left, a.Top > b.Top ? a.Top : b.Top,

@@ -1,0 +1,29 @@
+// The Cairo state behind a canvas, shared by its shape and text drawing (not a public header).
+#pragma once
+
+#include "Graphics.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+namespace vcl {
+
+struct TCanvas::TContext {
+    cairo_surface_t* Surface = nullptr;
+    cairo_t* Cairo = nullptr;
+    PangoContext* Pango = nullptr;
+    const void* Data = nullptr; // the pixels the surface was made over
+    int Width = 0;
+    int Height = 0;
+
+    TContext() = default;
+    TContext(const TContext&) = delete;
+    TContext& operator=(const TContext&) = delete;
+    ~TContext() { Release(); }
+    void Release();
+};
+
+// Sets Cairo's source to a colour (system colours resolved).
+void SetSourceColor(cairo_t* cr, TColor color);
+
+} // namespace vcl

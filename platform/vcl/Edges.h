@@ -1,0 +1,33 @@
+// The classic look's edges and marks, drawn on a canvas with the system colours: what every
+// control's Paint builds on.
+#pragma once
+
+#include "Graphics.h"
+
+namespace vcl {
+
+// `width` lines along the top and left in `topColor` and along the bottom and right in
+// `bottomColor`; `rect` shrinks by them.
+void Frame3D(TCanvas& canvas, TRect& rect, TColor topColor, TColor bottomColor, int width);
+// The 2-pixel sunken edge of an edit or list; `rect` shrinks by it.
+void DrawSunkenEdge(TCanvas& canvas, TRect& rect);
+// The 2-pixel raised edge of a push button; `rect` shrinks by it.
+void DrawRaisedEdge(TCanvas& canvas, TRect& rect);
+// A push button's face: raised edge, or when pressed a sunken one, filled with clBtnFace.
+void DrawButtonFace(TCanvas& canvas, TRect rect, bool pressed);
+enum class TArrowDirection { Up, Down, Right };
+// A small filled triangle (a drop-down or scroll arrow, a submenu's mark), centred in `rect`.
+void DrawArrow(TCanvas& canvas, const TRect& rect, TArrowDirection direction, TColor color);
+// The tick of a checked box or menu item, centred in `rect`.
+void DrawCheckMark(TCanvas& canvas, const TRect& rect, TColor color);
+// A scroll bar down the right of `rect`: the arrows, the track and the thumb for `position` of
+// `range` with `page` in view.
+void DrawVerticalScrollBar(TCanvas& canvas, const TRect& rect, int position, int range, int page);
+// Text with its accelerator, greyed and embossed when `enabled` is false.
+void DrawCaption(TCanvas& canvas, TRect rect, const std::string& text, TTextFormat format,
+                 bool enabled);
+
+// The width of a scroll bar.
+inline constexpr int ScrollBarWidth = 16;
+
+} // namespace vcl

@@ -1,0 +1,197 @@
+#include "ApplicationFixture.h"
+
+#include "ExtCtrls.h"
+#include "Forms.h"
+
+#include <gtest/gtest.h>
+
+using namespace vcl;
+
+namespace {
+
+// Whether any pixel of `area` differs from `ground`.
+bool Inked(const TBitmap& b, const TRect& area, TColor ground) {
+    for (int y = area.Top; y < area.Bottom; ++y)
+        for (int x = area.Left; x < area.Right; ++x)
+            if (b.Pixel(x, y) != ground) return true;
+    return false;
+}
+
+std::unique_ptr<TBitmap> White(int w, int h) {
+    auto b = std::make_unique<TBitmap>();
+    b->SetSize(w, h);
+    b->Canvas()->Brush()->SetColor(clWhite);
+    b->Canvas()->FillRect(Rect(0, 0, w, h));
+    return b;
+}
+
+TEST(CanvasText, InkStaysInsideTheTextsCellAndGrowsWithTheText) {
+    auto b = White(120, 40);
+    TCanvas& c = *b->Canvas();
+    const TPoint size = c.TextExtent("Refresh");
+    EXPECT_GT(size.X, 20);
+    EXPECT_GT(size.Y, 8);
+    EXPECT_LT(size.Y, 20);
+    EXPECT_GT(c.TextWidth("Refresh all"), size.X);
+    c.Brush()->SetStyle(bsClear);
+    c.TextOut(10, 10, "Refresh");
+    const TRect cell = Bounds(10, 10, size.X, size.Y);
+    EXPECT_TRUE(Inked(*b, cell, clWhite));
+    auto outside = White(120, 40);
+    outside->Canvas()->CopyRect(cell, *b->Canvas(), cell); // the cell, and nothing else
+    EXPECT_EQ(outside->Pixels(), b->Pixels());
+}
+
+TEST(CanvasText, FontsMissingHereResolveToTheInstalledSansFace) {
+    TBitmap b;
+    TCanvas& c = *b.Canvas();
+    c.Font()->SetName("Liberation Sans");
+    const int installed = c.TextWidth("Configuration");
+    for (const char* name : {"MS Sans Serif", "Small Fonts"}) {
+        c.Font()->SetName(name);
+        EXPECT_EQ(c.TextWidth("Configuration"), installed) << name;
+    }
+    c.Font()->SetStyle({fsBold});
+    EXPECT_GT(c.TextWidth("Configuration"), installed);
+}
+
+TEST(CanvasText, AcceleratorIsUnderlinedAndDoubleAmpersandIsOne) {
+    auto marked = White(80, 20), plain = White(80, 20);
+    TRect r = Rect(0, 0, 80, 20);
+    marked->Canvas()->TextRect(r, "&Add", {});
+    plain->Canvas()->TextRect(r, "Add", {});
+    EXPECT_NE(marked->Pixels(), plain->Pixels()); // the underline
+    TRect one = r, two = r;
+    marked->Canvas()->TextRect(one, "a&b", {tfCalcRect, tfNoPrefix});
+    marked->Canvas()->TextRect(two, "a&&b", {tfCalcRect});
+    EXPECT_EQ(one, two);
+}
+
+TEST(CanvasText, AlignmentPlacesTheLineInItsRectangle) {
+    const struct {
+        TTextFormat format;
+        bool left, right;
+    } cases[] = {{{}, true, false}, {{tfRight}, false, true}, {{tfCenter}, false, false}};
+    for (const auto& c : cases) {
+        auto b = White(200, 20);
+        TRect r = Rect(0, 0, 200, 20);
+        b->Canvas()->TextRect(r, "Mm", c.format);
+        EXPECT_EQ(Inked(*b, Rect(0, 0, 40, 20), clWhite), c.left);
+        EXPECT_EQ(Inked(*b, Rect(160, 0, 200, 20), clWhite), c.right);
+    }
+}
+
+TEST(Canvas, ViewportMovesTheOriginAndClipsAndScaleMultiplies) {
+    auto b = White(8, 8);
+    TCanvas& c = *b->Canvas();
+    c.SetViewport({2, 2}, Rect(2, 2, 5, 5));
+    EXPECT_EQ(c.ClipRect(), Rect(0, 0, 3, 3));
+    c.Brush()->SetColor(clRed);
+    c.FillRect(Rect(-10, -10, 10, 10));
+    c.ResetViewport();
+    EXPECT_EQ(b->Pixel(1, 1), clWhite);
+    EXPECT_EQ(b->Pixel(2, 2), clRed);
+    EXPECT_EQ(b->Pixel(4, 4), clRed);
+    EXPECT_EQ(b->Pixel(5, 5), clWhite);
+    c.SetScale(2);
+    c.Brush()->SetColor(clBlue);
+    c.FillRect(Rect(3, 3, 4, 4));
+    c.SetPixels(0, 0, clGreen);
+    EXPECT_EQ(b->Pixel(6, 7), clBlue);
+    EXPECT_EQ(b->Pixel(1, 1), clGreen);
+    EXPECT_EQ(b->Pixel(4, 4), clRed);
+}
+
+// A graphic control that counts its paints and fills itself with its colour.
+class TProbe : public TGraphicControl {
+public:
+    using TGraphicControl::TGraphicControl;
+    mutable int Paints = 0;
+
+protected:
+    void Paint(TCanvas& canvas) const override {
+        ++Paints;
+        canvas.Brush()->SetColor(Color());
+        canvas.FillRect(Rect(0, 0, Width(), Height()));
+    }
+};
+
+class Painting : public ApplicationFixture {
+protected:
+    void SetUp() override {
+        ApplicationFixture::SetUp();
+        Form = new TForm(nullptr);
+        Form->SetBorderStyle(bsNone);
+        Form->SetBounds(0, 0, 100, 60);
+        Form->SetColor(clWhite);
+        Panel = new TPanel(Form);
+        Panel->SetParent(Form);
+        Panel->SetBounds(10, 10, 50, 40);
+        Panel->SetBevelOuter(bvNone);
+        Panel->SetColor(clSilver);
+        for (int i = 0; i < 2; ++i) {
+            Probes[i] = new TProbe(Form);
+            Probes[i]->SetParent(Panel);
+            Probes[i]->SetBounds(i * 20, 0, 10, 10);
+            Probes[i]->SetColor(i == 0 ? clRed : clBlue);
+        }
+    }
+    void TearDown() override {
+        Form->Free();
+        ApplicationFixture::TearDown();
+    }
+    TForm* Form = nullptr;
+    TPanel* Panel = nullptr;
+    TProbe* Probes[2] = {};
+};
+
+TEST_F(Painting, APumpPaintsTheShownFormOnceThenOnlyWhatWasInvalidated) {
+    App().ProcessMessages();
+    EXPECT_EQ(Probes[0]->Paints, 0); // hidden: nothing painted
+    Form->Show();
+    App().ProcessMessages();
+    EXPECT_EQ(Probes[0]->Paints, 1);
+    EXPECT_EQ(Probes[1]->Paints, 1);
+    const TBitmap& picture = Form->BackBuffer();
+    EXPECT_EQ(picture.Pixel(0, 0), clWhite);
+    EXPECT_EQ(picture.Pixel(10, 10), clRed);
+    EXPECT_EQ(picture.Pixel(30, 10), clBlue);
+    EXPECT_EQ(picture.Pixel(15, 25), clSilver);
+    EXPECT_EQ(Form->TakePaintedRects(), (std::vector<TRect>{Rect(0, 0, 100, 60)}));
+
+    Probes[1]->Invalidate();
+    App().ProcessMessages();
+    App().ProcessMessages();
+    EXPECT_EQ(Probes[0]->Paints, 1);
+    EXPECT_EQ(Probes[1]->Paints, 2);
+    EXPECT_EQ(Form->TakePaintedRects(), (std::vector<TRect>{Rect(30, 10, 40, 20)}));
+
+    Probes[1]->Hide();
+    Form->Update();
+    EXPECT_EQ(Probes[1]->Paints, 2);
+    EXPECT_EQ(picture.Pixel(30, 10), clSilver); // the parent's ground where it was
+}
+
+TEST_F(Painting, ChildrenAreClippedToTheParentsClientArea) {
+    Probes[0]->SetBounds(40, 30, 30, 30); // reaches past the panel's right and bottom edges
+    Form->Show();
+    Form->Update();
+    const TBitmap& picture = Form->BackBuffer();
+    EXPECT_EQ(picture.Pixel(59, 49), clRed);
+    EXPECT_EQ(picture.Pixel(60, 49), clWhite);
+    EXPECT_EQ(picture.Pixel(59, 50), clWhite);
+}
+
+TEST_F(Painting, ScaleDrawsEveryLogicalPixelLarger) {
+    Screen->SetScale(3);
+    Form->Show();
+    Form->Update();
+    const TBitmap& picture = Form->BackBuffer();
+    EXPECT_EQ(picture.Width(), 300);
+    EXPECT_EQ(picture.Pixel(30, 30), clRed);
+    EXPECT_EQ(picture.Pixel(29, 30), clWhite);
+    EXPECT_EQ(picture.Pixel(75, 45), clSilver);
+    Screen->SetScale(1);
+}
+
+} // namespace
