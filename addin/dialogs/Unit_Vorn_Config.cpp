@@ -3,6 +3,7 @@
 #include "FormReader.h"
 #include "IniFiles.h"
 #include "Published.h"
+#include "StringList.h"
 #include "host/Vorn_IdeHost.h"
 #include "settings/Vorn_SettingsFile.h"
 

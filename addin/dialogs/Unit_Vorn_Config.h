@@ -7,6 +7,7 @@
 #include "ExtCtrls.h"
 #include "Forms.h"
 #include "StdCtrls.h"
+#include "StringList.h"
 #include "ValEdit.h"
 
 namespace vorn {

@@ -1,6 +1,7 @@
 // The page list and the page menu, which folds the pages into the user's groups.
 #include "palette/Form_VornPalette.h"
 #include "IniFiles.h"
+#include "StringList.h"
 #include "host/Vorn_IdeHost.h"
 #include "palette/ScopedFlag.h"
 #include "settings/Vorn_SettingsFile.h"

@@ -9,6 +9,7 @@
 #include "ExtCtrls.h"
 #include "Menus.h"
 #include "StdCtrls.h"
+#include "StringList.h"
 #include "ToolsAPI.h"
 #include "host/Vorn_BaseDock.h"
 #include "host/Vorn_Registration.h"

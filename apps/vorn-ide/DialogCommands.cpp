@@ -2,6 +2,7 @@
 #include "Arguments.h"
 #include "CommandHandlers.h"
 #include "Session.h"
+#include "StringList.h"
 #include "WindowAccess.h"
 
 #include "ComCtrls.h"

@@ -3,6 +3,7 @@
 #include "PathExpect.h"
 #include "Session.h"
 #include "StateJson.h"
+#include "StringList.h"
 #include "Viewer.h"
 #include "WindowAccess.h"
 

@@ -2,16 +2,16 @@
 // window's and the dialog's components by name.
 #pragma once
 
+#include "WindowAccess.h"
+
 #include <nlohmann/json.hpp>
 
 namespace ide {
 class TIde;
 }
 namespace vcl {
-class TComponent;
-class TCustomForm;
 class TStrings;
-} // namespace vcl
+}
 
 namespace vornide {
 
@@ -30,14 +30,9 @@ nlohmann::json Lines(const vcl::TStrings& strings);
 
 // read(part) for the part of that name when `owner` has one of class T, else null.
 template <class T, class F>
-nlohmann::json ReadPart(const vcl::TComponent* owner, const char* name, F read);
-
-} // namespace vornide
-
-#include "WindowAccess.h"
-
-template <class T, class F>
-nlohmann::json vornide::ReadPart(const vcl::TComponent* owner, const char* name, F read) {
+nlohmann::json ReadPart(const vcl::TComponent* owner, const char* name, F read) {
     const T* part = FindPart<T>(owner, name);
     return part ? nlohmann::json(read(*part)) : nlohmann::json();
 }
+
+} // namespace vornide

@@ -3,6 +3,7 @@
 #include "Arguments.h"
 #include "CommandHandlers.h"
 #include "Session.h"
+#include "StringList.h"
 #include "WindowAccess.h"
 
 #include "Input.h"

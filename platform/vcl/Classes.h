@@ -137,4 +137,3 @@ TClass GetClass(const std::string& name);  // nothing when unknown
 TClass FindClass(const std::string& name); // EClassNotFound when unknown
 
 } // namespace vcl
-#include "StringList.h"

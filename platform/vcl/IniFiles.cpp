@@ -1,6 +1,7 @@
 #include "IniFiles.h"
 
 #include "Published.h"
+#include "StringList.h"
 
 #include <cerrno>
 #include <cstring>

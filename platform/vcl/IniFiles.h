@@ -11,6 +11,8 @@
 
 namespace vcl {
 
+class TStrings;
+
 class TCustomIniFile : public TObject {
     VCL_DECLARE_CLASS(TCustomIniFile, TObject)
 public:

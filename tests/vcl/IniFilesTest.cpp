@@ -1,4 +1,5 @@
 #include "IniFiles.h"
+#include "StringList.h"
 
 #include <csignal>
 #include <filesystem>

@@ -3,6 +3,7 @@
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
+#include "StringList.h"
 #include "ValEdit.h"
 
 #include <gtest/gtest.h>

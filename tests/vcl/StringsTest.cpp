@@ -1,4 +1,5 @@
 #include "Classes.h"
+#include "StringList.h"
 
 #include <gtest/gtest.h>
 
