@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace vorn;
 
 namespace {
@@ -52,6 +54,66 @@ TEST_F(GridFixture, ClearFreesTheButtonsAndLeavesAnIdleEmptyCollection) {
     EXPECT_EQ(panel->ComponentCount(), 0);
     EXPECT_EQ(panel->ControlCount(), 0);
     EXPECT_EQ(buttons.State(), asIdle);
+}
+
+// A re-wrap to `width` over `count` buttons of the default 28-pixel cell puts button i in
+// column i mod `columns`, row i div `columns`.
+struct WrapCase {
+    int width;
+    int count;
+    int columns;
+};
+
+TEST_F(GridFixture, ReWrapFillsRowsOfWidthDivCellColumns) {
+    const WrapCase cases[] = {
+        {0, 3, 1},  {27, 3, 1}, {28, 3, 1}, {55, 5, 1}, {56, 5, 2}, {83, 5, 2},
+        {84, 5, 3}, {84, 1, 3}, {84, 3, 3}, {84, 4, 3}, {84, 0, 3}, {1000, 40, 35},
+    };
+    for (const WrapCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "width " << c.width << ", " << c.count << " buttons");
+        buttons.Clear();
+        Add(c.count);
+        buttons.ReWrapButtons(c.width);
+        for (int i = 0; i < c.count; ++i) {
+            const vcl::TSpeedButton* b = buttons.Items[static_cast<size_t>(i)];
+            EXPECT_EQ(std::make_pair(b->Left(), b->Top()),
+                      std::make_pair(i % c.columns * 28, i / c.columns * 28))
+                << "button " << i;
+        }
+    }
+}
+
+// An owner that asks for a re-wrap whenever a button comes or goes, as a resize delivered in
+// the middle of AddButton or Clear would: the collection is not idle then, and a half-made
+// or half-freed list must stay untouched.
+class TReWrappingOwner : public vcl::TPanel {
+public:
+    using vcl::TPanel::TPanel;
+    TButtonArray* Buttons = nullptr;
+    std::vector<SArrayState> States;
+
+protected:
+    void Notification(vcl::TComponent* component, vcl::TOperation operation) override {
+        vcl::TPanel::Notification(component, operation);
+        if (!Buttons) return;
+        States.push_back(Buttons->State());
+        Buttons->ReWrapButtons(28);
+    }
+};
+
+TEST(ButtonCollection, ReWrapIsANoOpWhileButtonsAreAddedOrFreed) {
+    vcl::TOwned<TReWrappingOwner> owner{new TReWrappingOwner(nullptr)};
+    TButtonArray buttons{owner.get()};
+    owner->Buttons = &buttons;
+    for (int i = 0; i < 3; ++i)
+        buttons.AddButton(owner.get());
+    for (const vcl::TSpeedButton* b : buttons.Items)
+        EXPECT_EQ(b->Top(), 0);
+    buttons.Clear();
+    owner->Buttons = nullptr;
+    const std::vector<SArrayState> expected = {asAdding,   asAdding,   asAdding,
+                                               asClearing, asClearing, asClearing};
+    EXPECT_EQ(owner->States, expected);
 }
 
 } // namespace
