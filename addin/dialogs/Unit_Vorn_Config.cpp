@@ -32,6 +32,7 @@ const vcl::TClassInfo& TForm_VornConfig::StaticClass() {
             .Field("CheckBox_HideDPalette", &T::CheckBox_HideDPalette)
             .Field("CheckBox_HideCombo", &T::CheckBox_HideCombo)
             .Field("CheckBox_HideHints", &T::CheckBox_HideHints)
+            .Field("CheckBox_ShowSearch", &T::CheckBox_ShowSearch)
             .Method("SpeedButton_OKClick", &T::SpeedButton_OKClick)
             .Method("SpeedButton_CancelClick", &T::SpeedButton_CancelClick)
             .Method("Edit_NewGroupChange", &T::Edit_NewGroupChange)

@@ -1,4 +1,4 @@
-// The configuration dialog: the IDE's palette bar, the window's two visual flags, and the
+// The configuration dialog: the IDE's palette bar, the window's visual flags, and the
 // groups the page menu folds the pages into.
 #pragma once
 
@@ -47,6 +47,7 @@ public:
     vcl::TCheckBox* CheckBox_HideDPalette = nullptr;
     vcl::TCheckBox* CheckBox_HideCombo = nullptr;
     vcl::TCheckBox* CheckBox_HideHints = nullptr;
+    vcl::TCheckBox* CheckBox_ShowSearch = nullptr;
 };
 
 // The dialog while it exists, or nothing.

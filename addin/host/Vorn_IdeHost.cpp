@@ -30,6 +30,11 @@ void RunPageChange(vcl::TTabControl* tabs) {
     if (tabs->OnChange) tabs->OnChange(tabs);
 }
 
+int32_t ShownPage() {
+    const vcl::TTabControl* tabs = PageTabs();
+    return tabs ? tabs->TabIndex() : -1;
+}
+
 vcl::TComponent* Palette() { return MainFormPart("Palette"); }
 
 int32_t PaletteToolCount(vcl::TComponent* palette) {
@@ -42,6 +47,10 @@ void SelectPaletteTool(vcl::TComponent* palette, int32_t index) {
 
 std::string SelectedToolName(vcl::TComponent* palette) {
     return vcl::GetStrProp(palette, "SelectedToolName");
+}
+
+int32_t SelectedPaletteIndex(vcl::TComponent* palette) {
+    return static_cast<int32_t>(vcl::GetOrdProp(palette, "SelectedIndex"));
 }
 
 bool ClickPaletteSelector(vcl::TComponent* palette) {

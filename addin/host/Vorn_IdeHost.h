@@ -21,12 +21,16 @@ vcl::TComponent* MainForm();
 vcl::TTabControl* PageTabs();
 // Runs the tab control's change handler, which brings the IDE palette to its tab index.
 void RunPageChange(vcl::TTabControl* tabs);
+// The page the IDE's palette shows, or -1 when its tabs cannot be found.
+int32_t ShownPage();
 // The IDE's component palette, "Palette".
 vcl::TComponent* Palette();
 int32_t PaletteToolCount(vcl::TComponent* palette);
 // Selects tool `index` of the palette's page, which the next click on a designer drops.
 void SelectPaletteTool(vcl::TComponent* palette, int32_t index);
 std::string SelectedToolName(vcl::TComponent* palette);
+// The index of the palette's selected tool, -1 on its selector.
+int32_t SelectedPaletteIndex(vcl::TComponent* palette);
 // Clicks the palette's "Selector"; false when the palette has none.
 bool ClickPaletteSelector(vcl::TComponent* palette);
 // The palette's bar, "PaletteBar", whose visibility hides or shows the IDE's own palette.

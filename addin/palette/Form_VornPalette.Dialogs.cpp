@@ -46,9 +46,11 @@ void TVornPalette::SpeedButton_ConfigClick(vcl::TObject* Sender) {
     TDialogScope<TForm_VornConfig> dialog(Form_VornConfig);
     dialog->CheckBox_HideCombo->SetChecked(FSettings->HideCombo);
     dialog->CheckBox_HideHints->SetChecked(FSettings->HideHints);
+    dialog->CheckBox_ShowSearch->SetChecked(FSettings->ShowSearch);
     if (dialog->ShowModal() == vcl::mrOk) {
         FSettings->HideCombo = dialog->CheckBox_HideCombo->Checked();
         FSettings->HideHints = dialog->CheckBox_HideHints->Checked();
+        FSettings->ShowSearch = dialog->CheckBox_ShowSearch->Checked();
     }
     // Freeing writes the groups after OK; an error there skips the refresh.
     dialog.Free();

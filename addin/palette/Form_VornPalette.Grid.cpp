@@ -18,35 +18,82 @@ int GridBottom(const TButtonArray& buttons) {
     const vcl::TSpeedButton* last = buttons.Items.back();
     return last->Top() + last->Height() + PanelBottomMargin;
 }
-
-// The page the IDE's palette shows, or -1 when its tabs cannot be found.
-int ShownPage() {
-    const vcl::TTabControl* tabs = host::PageTabs();
-    return tabs ? tabs->TabIndex() : -1;
-}
 } // namespace
 
 void TVornPalette::BuildButtons() {
     // The build pumps messages, so a page change or a timer refresh can ask for another one
-    // meanwhile: it runs once more when this one ends, and never inside it.
-    if (FBuilding) {
+    // meanwhile: it runs once more when this one ends, and never inside it. A capture of the
+    // search walks the IDE's palette the same way, so a build waits for it too.
+    if (FBuilding || FCapturing) {
         FBuildAgain = true;
         return;
     }
-    const TScopedFlag building(FBuilding);
-    do {
-        FBuildAgain = false;
-        const int page = ShownPage();
-        BuildButtonsOnce();
-        // A page chosen in the IDE's own palette meanwhile left the grid part old page, part
-        // new: build the page shown now.
-        if (ShownPage() != page) FBuildAgain = true;
-    } while (FBuildAgain);
+    {
+        const TScopedFlag building(FBuilding);
+        DropResults();
+        do {
+            FBuildAgain = false;
+            const int page = host::ShownPage();
+            BuildButtonsOnce();
+            // A page chosen in the IDE's own palette meanwhile left the grid part old page,
+            // part new: build the page shown now.
+            if (host::ShownPage() != page) FBuildAgain = true;
+        } while (FBuildAgain);
+    }
+    // The search's results come back over the new grid.
+    if (Searching()) FilterTools();
+}
+
+std::string TVornPalette::CaptureTool(vcl::TComponent* palette, int32_t index) {
+    host::SelectPaletteTool(palette, index);
+    std::string toolName = host::SelectedToolName(palette);
+    vcl::TBitmap* buffer = Image_Buffer->Picture()->Bitmap();
+    buffer->SetWidth(GlyphSize);
+    buffer->SetHeight(GlyphSize);
+    buffer->SetPixelFormat(vcl::pf24bit);
+    buffer->Canvas()->Brush()->SetColor(vcl::clFuchsia);
+    buffer->Canvas()->FillRect(vcl::Rect(0, 0, GlyphSize, GlyphSize));
+    if (toolName != FrameToolName) {
+        host::PaintPaletteTool(toolName, buffer->Canvas(), -2, -2);
+        vcl::Application->ProcessMessages();
+    } else {
+        buffer->Assign(Image_Frame->Picture()->Bitmap());
+    }
+    return toolName;
+}
+
+vcl::TSpeedButton* TVornPalette::AddToolButton(TButtonArray& buttons, const vcl::TBitmap& glyph,
+                                               int32_t tag, const std::string& toolName) {
+    vcl::TSpeedButton* button = buttons.AddButton(Panel_Buttons);
+    button->SetFlat(true);
+    button->Glyph()->Assign(&glyph);
+    button->SetTag(tag);
+    button->SetHint(toolName);
+    // The button keeps following the panel's hint flag, which "Hide component hints."
+    // switches off.
+    button->SetParentShowHint(true);
+    button->OnMouseMove = [this](vcl::TObject* s, vcl::TShiftState sh, int x, int y) {
+        BtnHint(s, sh, x, y);
+    };
+    button->OnMouseUp = [this](vcl::TObject* s, vcl::TMouseButton b, vcl::TShiftState sh, int x,
+                               int y) { BtnMouseUp(s, b, sh, x, y); };
+    return button;
+}
+
+void TVornPalette::LayOutGrid(TButtonArray& buttons) {
+    buttons.ReWrapButtons(Panel_Buttons->Width());
+    Panel_Buttons->Show();
+    if (buttons.GetButtonCount() > 0) Panel_Buttons->SetHeight(GridBottom(buttons));
+}
+
+TButtonArray* TVornPalette::ShownButtons() const {
+    return FShowingResults ? FResultArray.get() : FButtonArray.get();
 }
 
 void TVornPalette::BuildButtonsOnce() {
     AddLogItem("Begin Button Build");
     FButtonArray->Clear();
+    FGridPage = host::ShownPage();
     vcl::TComponent* palette = host::Palette();
     if (!palette) return;
     const int32_t toolCount = host::PaletteToolCount(palette);
@@ -54,38 +101,12 @@ void TVornPalette::BuildButtonsOnce() {
     // An error while the buttons are made leaves the panel shown again, as the normal path does.
     TScopeExit showPanel([this] { Panel_Buttons->Show(); });
     for (int32_t index = 0; index < toolCount; ++index) {
-        host::SelectPaletteTool(palette, index);
-        const std::string toolName = host::SelectedToolName(palette);
-        vcl::TBitmap* buffer = Image_Buffer->Picture()->Bitmap();
-        buffer->SetWidth(GlyphSize);
-        buffer->SetHeight(GlyphSize);
-        buffer->SetPixelFormat(vcl::pf24bit);
-        buffer->Canvas()->Brush()->SetColor(vcl::clFuchsia);
-        buffer->Canvas()->FillRect(vcl::Rect(0, 0, GlyphSize, GlyphSize));
-        if (toolName != FrameToolName) {
-            host::PaintPaletteTool(toolName, buffer->Canvas(), -2, -2);
-            vcl::Application->ProcessMessages();
-        } else {
-            buffer->Assign(Image_Frame->Picture()->Bitmap());
-        }
-        vcl::TSpeedButton* button = FButtonArray->AddButton(Panel_Buttons);
-        button->SetFlat(true);
-        button->Glyph()->Assign(buffer);
-        button->SetTag(index);
-        button->SetHint(toolName);
-        // The button keeps following the panel's hint flag, which "Hide component hints."
-        // switches off.
-        button->SetParentShowHint(true);
-        button->OnMouseMove = [this](vcl::TObject* s, vcl::TShiftState sh, int x, int y) {
-            BtnHint(s, sh, x, y);
-        };
-        button->OnMouseUp = [this](vcl::TObject* s, vcl::TMouseButton b, vcl::TShiftState sh, int x,
-                                   int y) { BtnMouseUp(s, b, sh, x, y); };
+        const std::string toolName = CaptureTool(palette, index);
+        AddToolButton(*FButtonArray, *Image_Buffer->Picture()->Bitmap(), index, toolName);
         AddLogItem("..........Add Button: " + toolName);
     }
-    FButtonArray->ReWrapButtons(Panel_Buttons->Width());
+    LayOutGrid(*FButtonArray);
     showPanel.Run();
-    if (FButtonArray->GetButtonCount() > 0) Panel_Buttons->SetHeight(GridBottom(*FButtonArray));
     vcl::Application->ProcessMessages();
     SpeedButton_LastComponent->Glyph()->SetSize(0, 0);
     SpeedButton_LastComponent->SetTag(-1);
@@ -94,10 +115,10 @@ void TVornPalette::BuildButtonsOnce() {
 }
 
 void TVornPalette::Panel_ButtonsResize(vcl::TObject*) {
-    if (FButtonArray) {
-        if (FButtonArray->GetButtonCount() == 0) return;
-        FButtonArray->ReWrapButtons(Panel_Buttons->Width());
-        Panel_Buttons->SetHeight(GridBottom(*FButtonArray));
+    if (TButtonArray* buttons = ShownButtons()) {
+        if (buttons->GetButtonCount() == 0) return;
+        buttons->ReWrapButtons(Panel_Buttons->Width());
+        Panel_Buttons->SetHeight(GridBottom(*buttons));
     }
     ScrollBox->VertScrollBar()->SetRange(Panel_Buttons->Height() - 1);
 }

@@ -38,6 +38,7 @@ private:
 
 void TVornPalette::ReadTabs() {
     AddLogItem("Begin Read Tabs");
+    FToolIndex.reset();
     ComboBox_Tabs->Items()->Clear();
     vcl::TTabControl* tabs = host::PageTabs();
     if (!tabs) return;
@@ -100,7 +101,9 @@ void TVornPalette::SetTab(int32_t index) {
 }
 
 void TVornPalette::ComboBox_TabsChange(vcl::TObject*) {
-    if (FChangingTab) return;
+    // A capture of the search walks the IDE's pages meanwhile: the choice is dropped as one
+    // during a page change is.
+    if (FChangingTab || FCapturing) return;
     const TScopedFlag changing(FChangingTab);
     AddLogItem("Loading " + ComboBox_Tabs->Text());
     SetTab(ComboBox_Tabs->ItemIndex());

@@ -32,7 +32,7 @@ void TVornPalette::BtnHint(vcl::TObject* Sender, vcl::TShiftState, int, int) {
 }
 
 void TVornPalette::Panel_ButtonsMouseMove(vcl::TObject*, vcl::TShiftState, int, int) {
-    StatusBar_Vorn->SetSimpleText(CreditText());
+    StatusBar_Vorn->SetSimpleText(IdleStatusText());
 }
 
 void TVornPalette::SpeedButton_SelectorClick(vcl::TObject*) {

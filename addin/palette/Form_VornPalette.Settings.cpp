@@ -1,4 +1,4 @@
-// The settings object with the window's three flags, and the flags applied to the window's
+// The settings object with the window's flags, and the flags applied to the window's
 // layout.
 #include "palette/Form_VornPalette.h"
 #include "Application.h"
@@ -17,6 +17,8 @@ struct TFlagField {
 constexpr TFlagField FlagFields[] = {{settings::HideComboKey, &TAppSettings::HideCombo},
                                      {settings::HideHintsKey, &TAppSettings::HideHints},
                                      {settings::DebuggingKey, &TAppSettings::Debugging}};
+// Between the search box and the grid.
+constexpr int SearchGap = 3;
 } // namespace
 
 const vcl::TClassInfo& TAppSettings::StaticClass() {
@@ -42,16 +44,26 @@ void TAppSettings::LoadSettings() {
     const vcl::TIniFile ini(path);
     for (const TFlagField& flag : FlagFields)
         this->*flag.Field = settings::ReadFlag(ini, flag.Key);
+    ShowSearch = settings::ReadFlag(ini, settings::ShowSearchKey);
 }
 
 void TAppSettings::SaveSettings() {
     vcl::TIniFile ini(settings::FilePath());
     for (const TFlagField& flag : FlagFields)
         settings::WriteFlag(ini, flag.Key, this->*flag.Field);
+    settings::WriteOptInFlag(ini, settings::ShowSearchKey, ShowSearch);
 }
 
 void TVornPalette::UpdateSelfGUI() {
-    Panel_Top->SetHeight(FSettings->HideCombo ? ComboBox_Tabs->Top() - 1 : Image_Buffer->Top());
+    if (FSettings->ShowSearch) {
+        // Under the toolbar and the page list, or in the page list's place without it.
+        Edit_Search->SetTop(FSettings->HideCombo ? ComboBox_Tabs->Top() : Image_Buffer->Top());
+        Panel_Top->SetHeight(Edit_Search->Top() + Edit_Search->Height() + SearchGap);
+    } else {
+        Panel_Top->SetHeight(FSettings->HideCombo ? ComboBox_Tabs->Top() - 1 : Image_Buffer->Top());
+        Edit_Search->SetText("");
+    }
+    Edit_Search->SetVisible(FSettings->ShowSearch);
     Panel_Buttons->SetShowHint(!FSettings->HideHints);
 }
 

@@ -95,6 +95,8 @@ void TVornPalette::AfterCompile(bool, bool isCodeInsight) {
 }
 
 void TVornPalette::IDEUpdated() {
+    // Every change but a drop may change the IDE's tools: the search captures them anew.
+    if (FUpdateType != utCompAdded) FToolIndex.reset();
     if (host::HostTerminating()) {
         Timer_Refresh->SetEnabled(false);
         return;
@@ -124,6 +126,8 @@ void TVornPalette::Timer_RefreshTimer(vcl::TObject*) {
     case utPackageRecompiled:
     case utPackageInstalled:
     case utPackageUnInstalled:
+        // The results follow the IDE's tools as they are now.
+        if (Searching()) FilterTools();
         break;
     }
     AddLogItem("End Timed Call");

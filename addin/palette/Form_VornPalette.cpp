@@ -37,6 +37,7 @@ const vcl::TClassInfo& TVornPalette::StaticClass() {
             .Field("SpeedButton_Config", &T::SpeedButton_Config)
             .Field("PopupMenu_Pages", &T::PopupMenu_Pages)
             .Field("SpeedButton_Tree", &T::SpeedButton_Tree)
+            .Field("Edit_Search", &T::Edit_Search)
             .Method("SpeedButton_ToggleLogClick", &T::SpeedButton_ToggleLogClick)
             .Method("SpeedButton_LastComponentClick", &T::SpeedButton_LastComponentClick)
             .Method("SpeedButton_RefreshClick", &T::SpeedButton_RefreshClick)
@@ -50,6 +51,8 @@ const vcl::TClassInfo& TVornPalette::StaticClass() {
             .Method("FormShow", &T::FormShow)
             .Method("SpeedButton_ConfigClick", &T::SpeedButton_ConfigClick)
             .Method("SpeedButton_TreeClick", &T::SpeedButton_TreeClick)
+            .Method("Edit_SearchChange", &T::Edit_SearchChange)
+            .Method("Edit_SearchKeyDown", &T::Edit_SearchKeyDown)
             .Build();
     return info;
 }
@@ -79,6 +82,10 @@ TVornPalette::TVornPalette(vcl::TComponent* AOwner) : TVorn_BaseDockForm(AOwner)
         FButtonArray = std::make_unique<TButtonArray>(Panel_Buttons);
         FButtonArray->ButtonHeight = 35;
         FButtonArray->ButtonWidth = 35;
+        FResultArray =
+            std::make_unique<TButtonArray>(Panel_Buttons, &TToolResultButton::StaticClass());
+        FResultArray->ButtonHeight = FButtonArray->ButtonHeight;
+        FResultArray->ButtonWidth = FButtonArray->ButtonWidth;
         AddLogItem("Delphi Menu Change");
         vcl::TMainMenu* mainMenu = host::IdeMainMenu();
         vcl::Assert(mainMenu != nullptr, UnitName, NoMainMenuLine);
@@ -114,6 +121,7 @@ TVornPalette::~TVornPalette() {
     AddLogItem("Remove PopUp Items");
     ClearPopMenu();
     AddLogItem("Buttons Destroy");
+    FResultArray.reset();
     FButtonArray.reset();
     AddLogItem("Menu Item Destroy");
     FMenuItemRegistration.Unregister();

@@ -14,14 +14,16 @@
 #include "host/Vorn_BaseDock.h"
 #include "host/Vorn_Registration.h"
 #include "palette/Unit_ButtonCollection.h"
+#include "palette/Unit_ToolSearch.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vorn {
 
-// The window's three flags, read from "vorn.ini" when created and written back when freed.
+// The window's flags, read from "vorn.ini" when created and written back when freed.
 class TAppSettings : public vcl::TPersistent {
     VCL_DECLARE_CLASS(TAppSettings, vcl::TPersistent)
 public:
@@ -36,6 +38,8 @@ public:
     bool HideCombo = false;
     bool HideHints = false;
     bool Debugging = false;
+    // The tool search box; opt-in, so a file that never had it on keeps its three flags alone.
+    bool ShowSearch = false;
 };
 
 // The kind of the last IDE change, acted on when the refresh timer fires.
@@ -105,12 +109,17 @@ public:
     void FormShow(vcl::TObject* Sender);
     void SpeedButton_ConfigClick(vcl::TObject* Sender);
     void SpeedButton_TreeClick(vcl::TObject* Sender);
+    void Edit_SearchChange(vcl::TObject* Sender);
+    void Edit_SearchKeyDown(vcl::TObject* Sender, uint16_t& Key, vcl::TShiftState Shift);
     // Attached at run time: the View-menu item, the page menu's entries, the grid buttons.
     void MenuItemClick(vcl::TObject* Sender);
     void PopUpItemClick(vcl::TObject* Sender);
     void BtnHint(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
     void BtnMouseUp(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift, int X,
                     int Y);
+    void BtnResultHint(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
+    void BtnResultMouseUp(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift,
+                          int X, int Y);
 
     // The form parts.
     vcl::TMemo* Memo_Log = nullptr;
@@ -132,11 +141,35 @@ public:
     vcl::TSpeedButton* SpeedButton_Config = nullptr;
     vcl::TPopupMenu* PopupMenu_Pages = nullptr;
     vcl::TSpeedButton* SpeedButton_Tree = nullptr;
+    vcl::TEdit* Edit_Search = nullptr;
 
 private:
     // The fixed credit line of the status bar.
     static const std::string& CreditText();
+    // The status bar's text while the mouse is over no tool.
+    const std::string& IdleStatusText() const;
     void BuildButtonsOnce();
+    // Selects tool `index` of the IDE palette's page and has its picture captured into
+    // Image_Buffer; returns the tool's name.
+    std::string CaptureTool(vcl::TComponent* palette, int32_t index);
+    // A grid button on Panel_Buttons, from `buttons`, showing a tool.
+    vcl::TSpeedButton* AddToolButton(TButtonArray& buttons, const vcl::TBitmap& glyph, int32_t tag,
+                                     const std::string& toolName);
+    // Wraps the buttons to the panel's width, shows the panel and fits its height.
+    void LayOutGrid(TButtonArray& buttons);
+    // The buttons the grid shows: the page's, or the search's results.
+    TButtonArray* ShownButtons() const;
+
+    // The tool search.
+    bool Searching() const;
+    void CaptureTools();
+    void FilterTools();
+    void ShowResults(const std::vector<int32_t>& tools);
+    // The results go; the page's grid, hidden meanwhile, returns.
+    void HideResults();
+    // The results go, the page's grid staying hidden: a build replaces it.
+    void DropResults();
+    void ShowResultPage(int32_t page);
 
     TUpdateType FUpdateType = utCompAdded;
     bool FPackageCompiling = false;
@@ -146,14 +179,23 @@ private:
     // A build asked for while one runs (through the message pump) runs once more after it.
     bool FBuilding = false;
     bool FBuildAgain = false;
+    // The page whose tools the page's grid shows.
+    int32_t FGridPage = -1;
+    bool FShowingResults = false;
+    bool FCapturing = false;
     // Owned, and registered with the IDE, in the order of construction: a construction that
     // fails part-way gives them back in reverse order as the members go; the destructor gives
     // each back at its own step.
     std::unique_ptr<TAppSettings> FSettings;
     std::unique_ptr<TButtonArray> FButtonArray;
+    // The results' buttons, shown instead of the page's while the search box has text.
+    std::unique_ptr<TButtonArray> FResultArray;
     host::TRegistration FMenuItemRegistration;
     host::TRegistration FNotifierRegistration;
     host::TRegistration FDesignRegistration;
+    // Every page's tools, captured at the first search and kept until the IDE's tools may
+    // have changed.
+    std::unique_ptr<TToolIndex> FToolIndex;
 };
 
 // The one palette window of the loaded package, or nothing.

@@ -9,7 +9,11 @@ const vcl::TClassInfo& TButtonArray::StaticClass() {
     return info;
 }
 
-TButtonArray::TButtonArray(vcl::TComponent* AOwner) : FOwner(AOwner) {}
+TButtonArray::TButtonArray(vcl::TComponent* AOwner, vcl::TComponentClass AButtonClass)
+    : FOwner(AOwner), FButtonClass(AButtonClass) {
+    vcl::Assert(FButtonClass->InheritsFrom(&vcl::TSpeedButton::StaticClass()),
+                "Unit_ButtonCollection", __LINE__);
+}
 
 TButtonArray::~TButtonArray() { Clear(); }
 
@@ -17,7 +21,7 @@ vcl::TSpeedButton* TButtonArray::AddButton(vcl::TWinControl* AParent) {
     FState = asAdding;
     ++FLastIndex;
     Items.resize(static_cast<size_t>(FLastIndex) + 1);
-    auto* button = new vcl::TSpeedButton(FOwner);
+    auto* button = static_cast<vcl::TSpeedButton*>(FButtonClass->Create(FOwner));
     Items[static_cast<size_t>(FLastIndex)] = button;
     button->SetParent(AParent);
     button->SetWidth(ButtonWidth);

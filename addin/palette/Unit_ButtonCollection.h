@@ -17,8 +17,10 @@ using TButtonSet = std::vector<vcl::TSpeedButton*>;
 class TButtonArray : public vcl::TPersistent {
     VCL_DECLARE_CLASS(TButtonArray, vcl::TPersistent)
 public:
-    // Buttons are created with `AOwner` as their owner; the collection does not own AOwner.
-    explicit TButtonArray(vcl::TComponent* AOwner);
+    // Buttons of class `AButtonClass` (a speed button's) are created with `AOwner` as their
+    // owner; the collection does not own AOwner.
+    explicit TButtonArray(vcl::TComponent* AOwner,
+                          vcl::TComponentClass AButtonClass = &vcl::TSpeedButton::StaticClass());
     ~TButtonArray() override;
     TButtonArray(const TButtonArray&) = delete;
     TButtonArray& operator=(const TButtonArray&) = delete;
@@ -41,6 +43,7 @@ public:
 private:
     int32_t FLastIndex = -1;
     vcl::TComponent* FOwner;
+    vcl::TComponentClass FButtonClass;
     SArrayState FState = asIdle;
 };
 

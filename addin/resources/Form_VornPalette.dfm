@@ -149,6 +149,18 @@ inherited VornPalette: TVornPalette
       OnChange = ComboBox_TabsChange
       OnDropDown = ComboBox_TabsDropDown
     end
+    object Edit_Search: TEdit
+      Left = 0
+      Top = 64
+      Width = 231
+      Height = 21
+      Hint = 'Find a tool on any page'
+      Anchors = [akLeft, akTop, akRight]
+      TabOrder = 1
+      Visible = False
+      OnChange = Edit_SearchChange
+      OnKeyDown = Edit_SearchKeyDown
+    end
   end
   object ScrollBox: TScrollBox
     Left = 0

@@ -33,7 +33,7 @@ object Form_VornConfig: TForm_VornConfig
         Left = 8
         Top = 16
         Width = 417
-        Height = 105
+        Height = 129
         Caption = 'Visual Settings'
         TabOrder = 0
         object CheckBox_HideDPalette: TCheckBox
@@ -60,6 +60,14 @@ object Form_VornConfig: TForm_VornConfig
           Height = 17
           Caption = 'Hide component hints.'
           TabOrder = 2
+        end
+        object CheckBox_ShowSearch: TCheckBox
+          Left = 16
+          Top = 96
+          Width = 385
+          Height = 17
+          Caption = 'Show the tool search box.'
+          TabOrder = 3
         end
       end
     end

@@ -23,6 +23,10 @@ void WriteFlag(vcl::TCustomIniFile& ini, const std::string& key, bool value) {
     ini.WriteBool(HeaderSection, key, value);
 }
 
+void WriteOptInFlag(vcl::TCustomIniFile& ini, const std::string& key, bool value) {
+    if (value || ini.ValueExists(HeaderSection, key)) WriteFlag(ini, key, value);
+}
+
 void ReadGroupNames(const vcl::TCustomIniFile& ini, vcl::TStrings& names) {
     names.SetCommaText(ini.ReadString(HeaderSection, GroupsKey, ""));
 }

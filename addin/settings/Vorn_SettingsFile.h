@@ -22,6 +22,10 @@ inline constexpr const char* HideHintsKey = "HideHints";
 inline constexpr const char* DebuggingKey = "Debugging";
 bool ReadFlag(const vcl::TCustomIniFile& ini, const std::string& key);
 void WriteFlag(vcl::TCustomIniFile& ini, const std::string& key, bool value);
+// The opt-in tool search box: read as the flags above, but written only when on or when the
+// file holds it already, so that a file which never had it on keeps its three flags alone.
+inline constexpr const char* ShowSearchKey = "ShowSearch";
+void WriteOptInFlag(vcl::TCustomIniFile& ini, const std::string& key, bool value);
 
 // The group names the configuration dialog offers (HEADER, Groups: comma text).
 void ReadGroupNames(const vcl::TCustomIniFile& ini, vcl::TStrings& names);

@@ -41,6 +41,7 @@ void Menu(Session& session, const Args& args);
 
 // The open dialog.
 void Type(Session& session, const Args& args);
+void Key(Session& session, const Args& args);
 void Select(Session& session, const Args& args);
 void Pick(Session& session, const Args& args);
 void Tab(Session& session, const Args& args);

@@ -11,9 +11,30 @@
 
 namespace vornide {
 
-void Type(Session&, const Args& args) {
-    auto& edit = RequirePart<vcl::TEdit>(RequireDialog(), args[0]);
-    if (Usable(edit)) edit.SetText(args[1]);
+void Type(Session& session, const Args& args) {
+    auto* edit = dynamic_cast<vcl::TEdit*>(&FindControl(session.Ide(), args[0]));
+    if (!edit) throw ScriptError(args[0] + " is no edit");
+    if (!Usable(*edit)) return;
+    // One character after the other, the first replacing the old text; a UTF-8 sequence is
+    // one character.
+    const std::string& text = args[1];
+    if (text.empty()) edit->SetText("");
+    for (size_t end = 1; end <= text.size(); ++end)
+        if (end == text.size() || (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80)
+            edit->SetText(text.substr(0, end));
+}
+
+void Key(Session& session, const Args& args) {
+    auto* control = dynamic_cast<vcl::TWinControl*>(&FindControl(session.Ide(), args[0]));
+    if (!control) throw ScriptError(args[0] + " takes no keys");
+    vcl::TKey key = 0;
+    if (args[1] == "Enter")
+        key = vcl::VK_RETURN;
+    else if (args[1] == "Escape")
+        key = vcl::VK_ESCAPE;
+    else
+        throw ScriptError("a key is Enter or Escape, not " + args[1]);
+    if (Usable(*control)) control->DoKeyDown(key, {});
 }
 
 void Select(Session&, const Args& args) {

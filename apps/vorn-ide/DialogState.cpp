@@ -37,6 +37,7 @@ json ConfigState(const vcl::TCustomForm& dialog) {
         {"hidePalette", Checked(dialog, "CheckBox_HideDPalette")},
         {"hideCombo", Checked(dialog, "CheckBox_HideCombo")},
         {"hideHints", Checked(dialog, "CheckBox_HideHints")},
+        {"showSearch", Checked(dialog, "CheckBox_ShowSearch")},
         {"groups", ReadPart<vcl::TListBox>(&dialog, "ListBox_Groups",
                                            [](auto& list) { return Lines(*list.Items()); })},
         {"groupIndex", ReadPart<vcl::TListBox>(&dialog, "ListBox_Groups",

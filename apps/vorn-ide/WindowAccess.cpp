@@ -2,6 +2,8 @@
 
 #include "Arguments.h"
 
+#include "TypInfo.h"
+
 #include "ide/Ide.h"
 
 namespace vornide {
@@ -39,8 +41,12 @@ std::vector<vcl::TSpeedButton*> GridButtons(const vcl::TPanel& panel) {
     std::vector<vcl::TSpeedButton*> buttons;
     for (int i = 0; i < panel.ControlCount(); ++i)
         if (auto* button = dynamic_cast<vcl::TSpeedButton*>(panel.Controls(i)))
-            buttons.push_back(button);
+            if (button->Visible()) buttons.push_back(button);
     return buttons;
+}
+
+std::string ResultPage(const vcl::TSpeedButton& button) {
+    return vcl::IsPublishedProp(&button, "Page") ? vcl::GetStrProp(&button, "Page") : "";
 }
 
 vcl::TSpeedButton& FindGridButton(const vcl::TCustomForm& window, const std::string& tool) {

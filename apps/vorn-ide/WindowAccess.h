@@ -44,8 +44,11 @@ template <class T> T& RequirePart(const vcl::TComponent& owner, const std::strin
 // window. ScriptError when neither has it.
 vcl::TControl& FindControl(const ide::TIde& ide, const std::string& name);
 
-// The grid's buttons: the speed buttons among the panel's controls, in their order.
+// The grid's buttons: the visible speed buttons among the panel's controls, in their order
+// (while the search's results show, the page's buttons are hidden).
 std::vector<vcl::TSpeedButton*> GridButtons(const vcl::TPanel& panel);
+// The page of a search result's button (its published "Page"); "" for a page's button.
+std::string ResultPage(const vcl::TSpeedButton& button);
 // The grid button whose hint is `tool`, or the Nth for "#N"; ScriptError when none is.
 vcl::TSpeedButton& FindGridButton(const vcl::TCustomForm& window, const std::string& tool);
 

@@ -28,18 +28,34 @@ json Glyph(const vcl::TBitmap& glyph) {
 
 json ButtonList(const vcl::TPanel& panel) {
     json buttons = json::array();
-    for (const vcl::TSpeedButton* button : vornide::GridButtons(panel)) {
-        buttons.push_back({{"tag", button->Tag()},
-                           {"hint", button->Hint()},
-                           {"left", button->Left()},
-                           {"top", button->Top()},
-                           {"width", button->Width()},
-                           {"height", button->Height()},
-                           {"flat", button->Flat()},
-                           {"showsHint", button->ShowHint()},
-                           {"glyph", Glyph(*button->Glyph())}});
+    for (const vcl::TSpeedButton* button : GridButtons(panel)) {
+        json entry = {{"tag", button->Tag()},
+                      {"hint", button->Hint()},
+                      {"left", button->Left()},
+                      {"top", button->Top()},
+                      {"width", button->Width()},
+                      {"height", button->Height()},
+                      {"flat", button->Flat()},
+                      {"showsHint", button->ShowHint()},
+                      {"glyph", Glyph(*button->Glyph())}};
+        const std::string page = ResultPage(*button);
+        if (!page.empty()) entry["page"] = page;
+        buttons.push_back(std::move(entry));
     }
     return buttons;
+}
+
+// null while the box is hidden (the setting is off); else its text and the results shown.
+json Search(const vcl::TCustomForm& window) {
+    const auto* box = FindPart<vcl::TEdit>(&window, "Edit_Search");
+    const auto* panel = FindPart<vcl::TPanel>(&window, "Panel_Buttons");
+    if (!box || !box->Visible() || !panel) return nullptr;
+    json results = json::array();
+    for (const vcl::TSpeedButton* button : GridButtons(*panel)) {
+        const std::string page = ResultPage(*button);
+        if (!page.empty()) results.push_back({{"tool", button->Hint()}, {"page", page}});
+    }
+    return {{"text", box->Text()}, {"results", std::move(results)}};
 }
 
 json MenuEntry(const vcl::TMenuItem& item) {
@@ -128,6 +144,7 @@ json WindowState(const vcl::TCustomForm* window) {
         {"timerEnabled", ReadPart<vcl::TTimer>(window, "Timer_Refresh",
                                                [](auto& timer) { return timer.Enabled(); })},
         {"hint", HintState()},
+        {"search", Search(*window)},
     };
 }
 

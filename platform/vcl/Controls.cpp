@@ -341,6 +341,7 @@ const TClassInfo& TWinControl::StaticClass() {
             .Prop("BevelOuter", &TWinControl::BevelOuter, &TWinControl::SetBevelOuter)
             .Prop("BevelWidth", &TWinControl::BevelWidth, &TWinControl::SetBevelWidth)
             .Prop("BorderWidth", &TWinControl::BorderWidth, &TWinControl::SetBorderWidth)
+            .Event("OnKeyDown", &TWinControl::OnKeyDown)
             .Build();
     return info;
 }
@@ -461,6 +462,13 @@ bool TWinControl::CanFocus() const {
     for (const TControl* c = this; c; c = c->Parent())
         if (!c->Visible() || !c->Enabled()) return false;
     return true;
+}
+
+bool TWinControl::DoKeyDown(TKey key, TShiftState shift) {
+    if (!Enabled() || !Visible()) return false;
+    DoEvent(*this, OnKeyDown, this, key, shift);
+    if (key == 0) return true;
+    return !Destroying() && KeyDown(key, shift);
 }
 
 void TWinControl::SetFocus() {

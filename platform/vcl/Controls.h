@@ -46,6 +46,7 @@ using TBorderStyle = TFormBorderStyle;
 using TMouseEvent =
     std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+using TKeyEvent = std::function<void(TObject* Sender, TKey& Key, TShiftState Shift)>;
 
 // Positions lie within -MaxCoordinate .. MaxCoordinate and sizes within 0 .. MaxCoordinate:
 // room for a grid of a hundred thousand tools, while a sum of a few never overflows.
@@ -251,6 +252,10 @@ public:
     // Keys while the control has the focus, as the input layer delivers them: true when the
     // control used the key (a Tab it does not use moves the focus).
     virtual bool KeyDown(TKey /*key*/, TShiftState /*shift*/) { return false; }
+    // A key pressed in the control: OnKeyDown first, which takes the key by setting it to 0,
+    // then KeyDown. True when either used it. A disabled or invisible control ignores it.
+    bool DoKeyDown(TKey key, TShiftState shift);
+    TKeyEvent OnKeyDown;
     // Typed text (UTF-8).
     virtual void KeyPress(const std::string& /*text*/) {}
 

@@ -185,7 +185,7 @@ void TInput::KeyDown(TCustomForm* form, TKey key, TShiftState shift) {
     }
     if (BlockedByModal(form)) return;
     TWinControl* focused = form->ActiveControl();
-    if (focused && focused->KeyDown(key, shift)) return;
+    if (focused && focused->DoKeyDown(key, shift)) return;
     if (key != VK_TAB) return;
     const std::vector<TWinControl*> order = TabOrderList(*form);
     if (order.empty()) return;

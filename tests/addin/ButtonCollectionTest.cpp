@@ -1,5 +1,6 @@
 #include "ExtCtrls.h"
 #include "palette/Unit_ButtonCollection.h"
+#include "palette/Unit_ToolSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -117,3 +118,10 @@ TEST(ButtonCollection, ReWrapIsANoOpWhileButtonsAreAddedOrFreed) {
 }
 
 } // namespace
+
+TEST(ButtonClass, TheCollectionCreatesButtonsOfItsClassAndRefusesAClassThatIsNoSpeedButton) {
+    vcl::TOwned<vcl::TPanel> panel{new vcl::TPanel(nullptr)};
+    TButtonArray results(panel.get(), &TToolResultButton::StaticClass());
+    EXPECT_EQ(results.AddButton(panel.get())->ClassType(), &TToolResultButton::StaticClass());
+    EXPECT_THROW(TButtonArray(panel.get(), &vcl::TPanel::StaticClass()), vcl::EAssertionFailed);
+}

@@ -1,6 +1,7 @@
 #include "Controls.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
+#include "StdCtrls.h"
 
 #include <gtest/gtest.h>
 
@@ -195,6 +196,25 @@ TEST_F(FormFixture, MouseInputReachesOnlyEnabledVisibleControlsAndAPressAndRelea
     panel->SetEnabled(false);
     panel->MouseDown(mbLeft, {}, 5, 5);
     EXPECT_EQ(events, (std::vector<std::string>{"up", "down", "up+shift", "click", "down", "up"}));
+}
+
+TEST_F(FormFixture, AKeyReachesOnKeyDownFirstWhichMayTakeItBeforeTheControl) {
+    auto* edit = new TEdit(Form.get());
+    edit->SetParent(Form.get());
+    edit->SetText("ab");
+    std::vector<TKey> keys;
+    edit->OnKeyDown = [&](TObject*, TKey& key, TShiftState shift) {
+        keys.push_back(shift.Contains(ssShift) ? key + 1000 : key);
+        if (key == VK_RETURN) key = 0;
+    };
+    EXPECT_TRUE(edit->DoKeyDown(VK_RETURN, {ssShift}));
+    EXPECT_TRUE(edit->DoKeyDown(VK_RETURN, {}));
+    EXPECT_TRUE(edit->DoKeyDown(VK_BACK, {}));
+    EXPECT_EQ(edit->Text(), "a");
+    edit->SetVisible(false);
+    EXPECT_FALSE(edit->DoKeyDown(VK_BACK, {}));
+    EXPECT_EQ(keys, (std::vector<TKey>{VK_RETURN + 1000, VK_RETURN, VK_BACK}));
+    EXPECT_EQ(edit->Text(), "a");
 }
 
 TEST_F(FormFixture, FontAndColourFollowTheParentUntilSetOwn) {
