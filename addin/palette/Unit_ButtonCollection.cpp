@@ -19,6 +19,7 @@ TButtonArray::~TButtonArray() { Clear(); }
 
 vcl::TSpeedButton* TButtonArray::AddButton(vcl::TWinControl* AParent) {
     FState = asAdding;
+    FWrapped = {};
     ++FLastIndex;
     Items.resize(static_cast<size_t>(FLastIndex) + 1);
     auto* button = static_cast<vcl::TSpeedButton*>(FButtonClass->Create(FOwner));
@@ -32,6 +33,7 @@ vcl::TSpeedButton* TButtonArray::AddButton(vcl::TWinControl* AParent) {
 
 void TButtonArray::Clear() {
     FState = asClearing;
+    FWrapped = {};
     for (int32_t i = FLastIndex; i >= 0; --i)
         vcl::FreeAndNil(Items[static_cast<size_t>(i)]);
     Items.clear();
@@ -43,6 +45,8 @@ void TButtonArray::ReWrapButtons(int32_t AWidth) {
     if (FLastIndex == -1 || FState != asIdle) return;
     // Narrower than one cell: one column, so every button still gets its own row.
     const int32_t columns = ButtonWidth > 0 && AWidth >= ButtonWidth ? AWidth / ButtonWidth : 1;
+    const TWrap wrap{columns, ButtonWidth, ButtonHeight};
+    if (wrap == FWrapped) return;
     int32_t row = 0;
     int32_t column = 0;
     for (vcl::TSpeedButton* button : Items) {
@@ -50,10 +54,12 @@ void TButtonArray::ReWrapButtons(int32_t AWidth) {
             ++row;
             column = 0;
         }
-        button->SetTop(row * ButtonHeight);
-        button->SetLeft(column * ButtonWidth);
+        // Top and left in one move.
+        button->SetBounds(column * ButtonWidth, row * ButtonHeight, button->Width(),
+                          button->Height());
         ++column;
     }
+    FWrapped = wrap;
 }
 
 } // namespace vorn

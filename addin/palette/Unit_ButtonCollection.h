@@ -31,7 +31,9 @@ public:
     void Clear();
     int32_t GetButtonCount() const { return FLastIndex + 1; }
     // Positions the buttons in rows of AWidth div ButtonWidth cells; only while idle, so a
-    // resize delivered while the list is being built or freed never touches it.
+    // resize delivered while the list is being built or freed never touches it. The buttons
+    // are the collection's to place: a re-wrap to the rows they already stand in is not done
+    // again (the panel's height fitted after a re-wrap raises another resize).
     void ReWrapButtons(int32_t AWidth);
 
     SArrayState State() const { return FState; }
@@ -41,7 +43,16 @@ public:
     int32_t ButtonWidth = 28;
 
 private:
+    // The rows the buttons were last placed in; Columns 0: not placed since the last change.
+    struct TWrap {
+        int32_t Columns = 0;
+        int32_t CellWidth = 0;
+        int32_t CellHeight = 0;
+        friend bool operator==(const TWrap&, const TWrap&) = default;
+    };
+
     int32_t FLastIndex = -1;
+    TWrap FWrapped;
     vcl::TComponent* FOwner;
     vcl::TComponentClass FButtonClass;
     SArrayState FState = asIdle;

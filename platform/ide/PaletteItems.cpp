@@ -21,17 +21,18 @@ void TPaletteItem::Paint(vcl::TCanvas* canvas, int X, int Y, uint8_t /*options*/
 TDesignEnvironment::TDesignEnvironment(const std::vector<TPalettePage>& pages) {
     for (const TPalettePage& page : pages)
         for (const TPaletteTool& tool : page.Tools)
-            if (tool.Name != FrameToolName)
+            if (tool.Name != FrameToolName) {
                 FItems.push_back(std::make_unique<TPaletteItem>(tool.Name, tool.Paints));
+                FItemOfClass.try_emplace(tool.Name, FItems.back().get());
+            }
 }
 
 toolsapi::TServiceRef<toolsapi::IPaletteItem>
 TDesignEnvironment::GetPaletteItem(vcl::TComponentClass componentClass) {
-    if (componentClass)
-        for (const auto& item : FItems)
-            if (item->ClassName() == componentClass->ClassName())
-                return toolsapi::TServiceRef<toolsapi::IPaletteItem>::AddRef(item.get());
-    return {};
+    if (!componentClass) return {};
+    const auto found = FItemOfClass.find(componentClass->ClassName());
+    if (found == FItemOfClass.end()) return {};
+    return toolsapi::TServiceRef<toolsapi::IPaletteItem>::AddRef(found->second);
 }
 
 } // namespace ide

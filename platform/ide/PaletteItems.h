@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace ide {
@@ -38,6 +39,8 @@ public:
 
 private:
     std::vector<std::unique_ptr<TPaletteItem>> FItems;
+    // The first item of each class name, as the palette lists them.
+    std::unordered_map<std::string, TPaletteItem*> FItemOfClass;
 };
 
 // The IDE's component designer, which ActiveDesigner gives.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 
 namespace vcl {
 
@@ -146,26 +148,42 @@ HResult TComponent::QueryInterface(const TGUID& iid, void** obj) {
 }
 
 namespace {
-std::vector<TClass>& Registry() {
-    static std::vector<TClass> classes;
+// Class names hashed and compared without regard to case, as SameText compares them.
+struct TCaseFoldHash {
+    size_t operator()(std::string_view name) const {
+        size_t hash = 0xcbf29ce484222325ull;
+        for (char c : name) {
+            const char folded = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+            hash = (hash ^ static_cast<unsigned char>(folded)) * 0x100000001b3ull;
+        }
+        return hash;
+    }
+};
+struct TCaseFoldEqual {
+    bool operator()(std::string_view a, std::string_view b) const { return SameText(a, b); }
+};
+
+using TClassRegistry = std::unordered_map<std::string, TClass, TCaseFoldHash, TCaseFoldEqual>;
+
+TClassRegistry& Registry() {
+    static TClassRegistry classes;
     return classes;
 }
 } // namespace
 
 void RegisterClass(TClass cls) {
-    if (!cls) return;
-    TClass known = GetClass(cls->ClassName());
-    if (known == cls) return;
-    if (known) std::erase(Registry(), known);
-    Registry().push_back(cls);
+    if (cls) Registry().insert_or_assign(cls->ClassName(), cls);
 }
 
-void UnRegisterClass(TClass cls) { std::erase(Registry(), cls); }
+void UnRegisterClass(TClass cls) {
+    if (!cls) return;
+    const auto found = Registry().find(cls->ClassName());
+    if (found != Registry().end() && found->second == cls) Registry().erase(found);
+}
 
 TClass GetClass(const std::string& name) {
-    for (TClass c : Registry())
-        if (SameText(c->ClassName(), name)) return c;
-    return nullptr;
+    const auto found = Registry().find(name);
+    return found == Registry().end() ? nullptr : found->second;
 }
 
 TClass FindClass(const std::string& name) {

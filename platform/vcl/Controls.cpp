@@ -121,7 +121,7 @@ void TControl::UpdateBounds(int left, int top, int width, int height) {
 }
 
 void TControl::UpdateAnchorRules() {
-    if (!FParent) return;
+    if (!FParent || !KeepsAnchorDistances()) return;
     FAnchorRight = FParent->ClientWidth() - (FLeft + FWidth);
     FAnchorBottom = FParent->ClientHeight() - (FTop + FHeight);
 }
@@ -217,9 +217,15 @@ void TControl::SetEnabled(bool enabled) {
     Invalidate();
 }
 
+template <class Change> void TControl::ChangeLayoutRule(Change change) {
+    const bool moved = MovedByParent();
+    change();
+    if (FParent) FParent->FMovedChildren += int(MovedByParent()) - int(moved);
+}
+
 void TControl::SetAlign(TAlign align) {
     if (align == FAlign) return;
-    FAlign = align;
+    ChangeLayoutRule([&] { FAlign = align; });
     if (!FParent) return;
     FParent->Realign();
     UpdateAnchorRules();
@@ -227,7 +233,7 @@ void TControl::SetAlign(TAlign align) {
 
 void TControl::SetAnchors(TAnchors anchors) {
     if (anchors == FAnchors) return;
-    FAnchors = anchors;
+    ChangeLayoutRule([&] { FAnchors = anchors; });
     UpdateAnchorRules();
 }
 
@@ -374,6 +380,7 @@ void TWinControl::InsertControl(TControl* control) {
     FControls.push_back(control);
     control->FParent = this;
     control->Invalidate();
+    FMovedChildren += int(control->MovedByParent());
     if (control->FParentShowHint) control->ParentShowHintChanged(ShowHint());
     if (control->FParentColor) control->ParentColorChanged(Color());
     if (control->FParentFont) control->ParentFontChanged(*Font());
@@ -384,8 +391,11 @@ void TWinControl::InsertControl(TControl* control) {
 void TWinControl::RemoveControl(TControl* control) {
     if (TCustomForm* form = GetParentForm(this)) form->ControlRemoved(control);
     control->Invalidate();
-    std::erase(FControls, control);
+    // Children mostly go newest first, so the search starts from the end.
+    const auto it = std::find(FControls.rbegin(), FControls.rend(), control);
+    if (it != FControls.rend()) FControls.erase(std::next(it).base());
     control->FParent = nullptr;
+    FMovedChildren -= int(control->MovedByParent());
     ChildRemoved(control);
     if (control->Align() != alNone) Realign();
 }
@@ -422,6 +432,7 @@ void TWinControl::ScrollBy(int dx, int dy) {
 }
 
 void TWinControl::AlignControls() {
+    if (FMovedChildren == 0) return;
     TRect r = AlignRect();
     auto aligned = [&](TAlign align, auto before) {
         std::vector<TControl*> list;

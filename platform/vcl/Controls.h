@@ -184,7 +184,8 @@ protected:
     virtual bool ClickEvents() const { return true; }
     // Sets the bounds without asking the parent to realign (the parent is aligning).
     void UpdateBounds(int left, int top, int width, int height);
-    // Remembers the distances to the parent's right and bottom edges for the anchors.
+    // Remembers the distances to the parent's right and bottom edges for the anchors that keep
+    // them (akRight, akBottom); a control anchored left and top keeps none.
     void UpdateAnchorRules();
 
 private:
@@ -195,6 +196,14 @@ private:
     void ParentFontChanged(const TFont& font);
     void FontChanged();
     void ApplyAnchors(int parentClientWidth, int parentClientHeight);
+    bool KeepsAnchorDistances() const {
+        return FAnchors.Contains(akRight) || FAnchors.Contains(akBottom);
+    }
+    // Whether the parent's alignment may move or size the control: it is aligned, or anchored
+    // other than left and top.
+    bool MovedByParent() const { return FAlign != alNone || FAnchors != TAnchors{akLeft, akTop}; }
+    // Runs a change of Align or Anchors, keeping the parent's count of such children.
+    template <class Change> void ChangeLayoutRule(Change change);
 
     TWinControl* FParent = nullptr;
     int FLeft = 0;
@@ -293,6 +302,8 @@ private:
     void RemoveControl(TControl* control);
 
     std::vector<TControl*> FControls;
+    // The children that MovedByParent: without any, alignment has nothing to do.
+    int FMovedChildren = 0;
     int FAlignDisabled = 0;
     bool FAligning = false;
     bool FRealignPending = false;
