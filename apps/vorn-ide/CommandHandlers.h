@@ -25,6 +25,10 @@ void Drop(Session& session, const Args& args);
 void Install(Session& session, const Args& args);
 void Uninstall(Session& session, const Args& args);
 void Compile(Session& session, const Args& args);
+void CompileBegin(Session& session, const Args& args);
+void CompileEnd(Session& session, const Args& args);
+void FileNotify(Session& session, const Args& args);
+void NotifyRaw(Session& session, const Args& args);
 
 // The palette window.
 void View(Session& session, const Args& args);

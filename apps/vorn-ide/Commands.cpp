@@ -3,6 +3,8 @@
 #include "CommandHandlers.h"
 #include "ScriptError.h"
 
+#include "ide/RawNotification.h"
+
 #include <algorithm>
 #include <iomanip>
 #include <ostream>
@@ -43,12 +45,25 @@ const std::vector<Command>& CommandTable() {
         {"ide-page", 1, 1, "PAGE", "click a tab of the IDE's palette", IdePage},
         {"ide-tool", 1, 1, "TOOL", "select a tool in the IDE's palette", IdeTool},
         {"ide-selector", 0, 0, "", "select the selector in the IDE's palette", IdeSelector},
-        {"designer", 2, 2, "open|activate|select|close ROOT", "work with a form designer",
+        {"designer", 2, 4, "ACTION ROOT [NAME|OLD NEW]",
+         "a form designer: open, activate, select, close; its items: delete ROOT NAME, modify, "
+         "rename ROOT OLD NEW; its module: save, modified, destroy",
          Designer},
         {"drop", 0, 0, "", "click on the active designer", Drop},
         {"install", 1, 1, "FILE", "install a design package", Install},
         {"uninstall", 1, 1, "FILE", "uninstall a design package", Uninstall},
         {"compile", 1, 3, "FILE [code-insight] [fail]", "compile a project", Compile},
+        {"compile-begin", 1, 2, "FILE [code-insight]",
+         "start compiling a project: the before-compile notifications", CompileBegin},
+        {"compile-end", 1, 2, "FILE [fail]",
+         "finish the latest running compile of FILE: the after-compile notifications", CompileEnd},
+        {"file-notify", 2, 2, "KIND FILE",
+         "the IDE's file notification KIND (ofnFileOpening, ofnPackageInstalled, ...) about FILE",
+         FileNotify},
+        {"notify-raw", 1, -1, "[at-register] OPERATION ARG ...",
+         "one notification exactly as its interface declares it, now or when the next listener "
+         "registers (OPERATIONs below)",
+         NotifyRaw},
         {"state", 0, 0, "", "print the state as one line of JSON", State},
         {"expect", 2, 2, "PATH VALUE", "fail unless the state's value at PATH is VALUE", Expect},
         {"show", 1, 1, "PATH", "print the state's value at PATH", Show},
@@ -112,6 +127,9 @@ void PrintHelp(std::ostream& out) {
     for (const Command& command : CommandTable())
         out << std::left << std::setw(static_cast<int>(width)) << Usage(command) << "  "
             << command.help << "\n";
+    out << "\nnotify-raw OPERATIONs, with their arguments as the interfaces declare them:\n";
+    for (const std::string& usage : ide::RawNotificationUsages())
+        out << "  " << usage << "\n";
 }
 
 } // namespace vornide

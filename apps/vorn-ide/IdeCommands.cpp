@@ -19,11 +19,30 @@ std::string PageNamed(const ide::TIde& ide, const std::string& word) {
         count, [&](int i) { return pages[i]; }, word, "page")];
 }
 
-void RequireDesigner(const ide::TIde& ide, const std::string& root) {
-    const auto designers = ide.Designers();
-    if (std::none_of(designers.begin(), designers.end(),
-                     [&](const ide::TDesignerState& d) { return d.Root == root; }))
-        throw ScriptError("no designer " + root + " is open");
+ide::TDesignerState FindDesigner(const ide::TIde& ide, const std::string& root) {
+    for (const ide::TDesignerState& designer : ide.Designers())
+        if (designer.Root == root) return designer;
+    throw ScriptError("no designer " + root + " is open");
+}
+
+const std::string& Component(const ide::TDesignerState& designer, const std::string& name) {
+    if (std::ranges::find(designer.Components, name) == designer.Components.end())
+        throw ScriptError(designer.Root + " has no component " + name);
+    return name;
+}
+
+const std::string& NewName(const ide::TDesignerState& designer, const std::string& name) {
+    if (!vcl::IsValidIdent(name)) throw ScriptError("'" + name + "' is not a valid component name");
+    if (std::ranges::find(designer.Components, name) != designer.Components.end())
+        throw ScriptError(designer.Root + " has a component " + name + " already");
+    return name;
+}
+
+// The flags after the first argument; each must be `allowed`.
+bool Flag(const Args& args, const std::string& command, const std::string& allowed) {
+    for (auto flag = args.begin() + 1; flag != args.end(); ++flag)
+        if (*flag != allowed) throw ScriptError(command + " takes " + allowed + ", not " + *flag);
+    return args.size() > 1;
 }
 
 } // namespace
@@ -61,16 +80,39 @@ void Designer(Session& session, const Args& args) {
     ide::TIde& ide = session.Ide();
     const std::string& action = args[0];
     const std::string& root = args[1];
+    const auto arity = [&](size_t words, const char* usage) {
+        if (args.size() != words) throw ScriptError(std::string("usage: designer ") + usage);
+    };
+    if (action == "delete")
+        arity(3, "delete ROOT NAME");
+    else if (action == "rename")
+        arity(4, "rename ROOT OLD NEW");
+    else
+        arity(2, "ACTION ROOT");
     if (action == "open") return ide.OpenDesigner(root);
-    if (action != "activate" && action != "select" && action != "close")
-        throw ScriptError("designer takes open, activate, select or close, not " + action);
-    RequireDesigner(ide, root);
+    const auto designer = FindDesigner(ide, root);
     if (action == "activate")
         ide.ActivateDesigner(root);
     else if (action == "select")
         ide.SelectInDesigner(root);
-    else
+    else if (action == "close")
         ide.CloseDesigner(root);
+    else if (action == "delete")
+        ide.DeleteFromDesigner(root, Component(designer, args[2]));
+    else if (action == "modify")
+        ide.ModifyDesigner(root);
+    else if (action == "rename")
+        ide.RenameInDesigner(root, Component(designer, args[2]), NewName(designer, args[3]));
+    else if (action == "save")
+        ide.SaveModule(root);
+    else if (action == "modified")
+        ide.ModifyModule(root);
+    else if (action == "destroy")
+        ide.DestroyModule(root);
+    else
+        throw ScriptError("designer takes open, activate, select, close, delete, modify, rename, "
+                          "save, modified or destroy, not " +
+                          action);
 }
 
 void Drop(Session& session, const Args&) {
@@ -97,6 +139,40 @@ void Compile(Session& session, const Args& args) {
             throw ScriptError("compile takes code-insight or fail, not " + *flag);
     }
     session.Ide().Compile(args[0], codeInsight, fail);
+}
+
+void CompileBegin(Session& session, const Args& args) {
+    session.Ide().BeginCompile(args[0], Flag(args, "compile-begin", "code-insight"));
+}
+
+void CompileEnd(Session& session, const Args& args) {
+    const bool fail = Flag(args, "compile-end", "fail");
+    if (!session.Ide().Compiling(args[0])) throw ScriptError("no compile of " + args[0] + " runs");
+    session.Ide().EndCompile(args[0], fail);
+}
+
+void FileNotify(Session& session, const Args& args) {
+    const vcl::TEnumInfo& kinds = EnumInfo(toolsapi::TOTAFileNotification{});
+    const int kind = kinds.ValueOf(args[0]);
+    if (kind < 0) {
+        std::string names;
+        for (const std::string& name : kinds.Names)
+            names += (names.empty() ? "" : ", ") + name;
+        throw ScriptError("file-notify takes a kind of " + names + ", not " + args[0]);
+    }
+    session.Ide().NotifyFile(static_cast<toolsapi::TOTAFileNotification>(kind), args[1]);
+}
+
+void NotifyRaw(Session& session, const Args& args) {
+    const bool atRegistration = args[0] == "at-register";
+    const Args words(args.begin() + (atRegistration ? 1 : 0), args.end());
+    ide::TRawNotification notification;
+    try {
+        notification = ide::ParseRawNotification(words, session.Ide().OpenDesigners());
+    } catch (const vcl::Exception& error) {
+        throw ScriptError("notify-raw: " + error.Message());
+    }
+    session.Ide().SendRaw(std::move(notification), atRegistration);
 }
 
 } // namespace vornide

@@ -5,6 +5,7 @@
 #include "SysUtils.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ide {
 
@@ -49,6 +50,8 @@ void TDesignNotifications::Register(toolsapi::IDesignNotification* listener) {
     if (!listener || std::ranges::find(FListeners, listener) != FListeners.end()) return;
     listener->_AddRef();
     FListeners.push_back(listener);
+    for (const auto& tell : std::exchange(FTellNextRegistered, {}))
+        tell(*listener);
 }
 
 void TDesignNotifications::Unregister(toolsapi::IDesignNotification* listener) {
@@ -63,10 +66,25 @@ TDesignNotifications::~TDesignNotifications() {
         listener->_Release();
 }
 
-TFormDesigner& TDesigners::Find(const std::string& root) const {
+TFormDesigner* TDesigners::Named(const std::string& root) const {
     for (const auto& designer : FDesigners)
-        if (designer->GetRootClassName() == root) return *designer;
+        if (designer->GetRootClassName() == root) return designer.get();
+    return nullptr;
+}
+
+TFormDesigner& TDesigners::Find(const std::string& root) const {
+    if (TFormDesigner* designer = Named(root)) return *designer;
     throw vcl::EListError("No designer of " + root + " is open");
+}
+
+vcl::TComponent& TDesigners::FindItem(TFormDesigner& designer, const std::string& name) const {
+    if (vcl::TComponent* item = designer.Root()->FindComponent(name)) return *item;
+    throw vcl::EListError(designer.GetRootClassName() + " has no component " + name);
+}
+
+void TDesigners::ItemsModified(TFormDesigner& designer) {
+    FNotifications.Notify(
+        [&](toolsapi::IDesignNotification& listener) { listener.ItemsModified(&designer); });
 }
 
 void TDesigners::SelectionChanged(TFormDesigner& designer) {
@@ -76,9 +94,7 @@ void TDesigners::SelectionChanged(TFormDesigner& designer) {
 }
 
 void TDesigners::Open(const std::string& root) {
-    for (const auto& designer : FDesigners)
-        if (designer->GetRootClassName() == root)
-            throw vcl::EInvalidOperation("A designer of " + root + " is open already");
+    if (Named(root)) throw vcl::EInvalidOperation("A designer of " + root + " is open already");
     FDesigners.push_back(std::make_unique<TFormDesigner>(root));
     FActive = FDesigners.back().get();
     FNotifications.Notify(
@@ -95,6 +111,26 @@ void TDesigners::SelectIn(const std::string& root) {
     TFormDesigner& designer = Find(root);
     designer.Selection().Select(designer.Root());
     SelectionChanged(designer);
+}
+
+void TDesigners::Delete(const std::string& root, const std::string& name) {
+    TFormDesigner& designer = Find(root);
+    vcl::TComponent& item = FindItem(designer, name);
+    FNotifications.Notify(
+        [&](toolsapi::IDesignNotification& listener) { listener.ItemDeleted(&designer, &item); });
+    designer.Selection().Remove(&item);
+    item.Free();
+    designer.Selection().Select(designer.Root());
+    SelectionChanged(designer);
+}
+
+void TDesigners::Modify(const std::string& root) { ItemsModified(Find(root)); }
+
+void TDesigners::Rename(const std::string& root, const std::string& oldName,
+                        const std::string& newName) {
+    TFormDesigner& designer = Find(root);
+    FindItem(designer, oldName).SetName(newName);
+    ItemsModified(designer);
 }
 
 void TDesigners::Close(const std::string& root) {

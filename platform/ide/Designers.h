@@ -12,6 +12,7 @@
 #include "Classes.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,11 +70,16 @@ public:
         for (toolsapi::IDesignNotification* listener : listeners)
             if (std::ranges::find(FListeners, listener) != FListeners.end()) tell(*listener);
     }
+    // Tells the next listener registered, inside its registration.
+    void TellNextRegistered(std::function<void(toolsapi::IDesignNotification&)> tell) {
+        FTellNextRegistered.push_back(std::move(tell));
+    }
     // Gives back the references of listeners still registered.
     ~TDesignNotifications();
 
 private:
     std::vector<toolsapi::IDesignNotification*> FListeners;
+    std::vector<std::function<void(toolsapi::IDesignNotification&)>> FTellNextRegistered;
 };
 
 // The designers open in the IDE; at most one is active.
@@ -86,18 +92,32 @@ public:
     void Open(const std::string& root);
     void Activate(const std::string& root);
     void SelectIn(const std::string& root);
+    // The IDE deletes the root's component `name`: the listeners hear ItemDeleted while the
+    // item still exists, then it is freed and the selection moves to the root.
+    void Delete(const std::string& root, const std::string& name);
+    // The items of the designer were changed (in the Object Inspector): ItemsModified.
+    void Modify(const std::string& root);
+    // Renames the root's component `oldName`, then ItemsModified. EComponentError for a name
+    // that is no identifier or is taken.
+    void Rename(const std::string& root, const std::string& oldName, const std::string& newName);
     // The designer opened last before it becomes active when the active one closes.
     void Close(const std::string& root);
     // A click on the active designer: inserts a component of `cls` when there is one,
     // else selects the root. EInvalidOperation when no designer is active.
     void Drop(vcl::TComponentClass cls);
     TFormDesigner* Active() const { return FActive; }
+    // The open designer of `root`, or nothing.
+    TFormDesigner* Named(const std::string& root) const;
     std::vector<TDesignerState> States() const;
     // Closes every designer without notifications (the IDE is going).
     void Clear();
 
-private:
+    // EListError when no designer of `root` is open.
     TFormDesigner& Find(const std::string& root) const;
+
+private:
+    vcl::TComponent& FindItem(TFormDesigner& designer, const std::string& name) const;
+    void ItemsModified(TFormDesigner& designer);
     void SelectionChanged(TFormDesigner& designer);
     TDesignNotifications& FNotifications;
     const TToolClasses& FClasses;

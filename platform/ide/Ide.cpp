@@ -4,6 +4,7 @@
 #include "ide/IdeMainForm.h"
 #include "ide/IdeServices.h"
 #include "ide/PaletteItems.h"
+#include "ide/Project.h"
 #include "ide/ShippedPalettes.h"
 #include "ide/ToolClasses.h"
 
@@ -26,13 +27,11 @@ std::string PackageName(const std::string& fileName) {
     return vcl::ChangeFileExt(vcl::ExtractFileName(fileName), "");
 }
 
-class TProject : public toolsapi::TCountedService<toolsapi::IOTAProject> {
-public:
-    explicit TProject(std::string fileName) : FFileName(std::move(fileName)) {}
-    std::string GetFileName() override { return FFileName; }
-
-private:
-    std::string FFileName;
+// A compile between its before- and after-compile notifications.
+struct TRunningCompile {
+    std::unique_ptr<TProject> Project;
+    bool CodeInsight = false;
+    bool Cancelled = false;
 };
 
 std::vector<TPalettePage> LoadPages(const TIdeOptions& options) {
@@ -93,11 +92,14 @@ public:
         Package.reset();
     }
 
-    void FileNotification(toolsapi::TOTAFileNotification code, const std::string& fileName) {
+    bool FileNotification(toolsapi::TOTAFileNotification code, const std::string& fileName) {
+        bool cancelled = false;
         Services->Notify([&](toolsapi::IOTAIDENotifier& notifier) {
             bool cancel = false;
             notifier.FileNotification(code, fileName, cancel);
+            cancelled = cancelled || cancel;
         });
+        return cancelled;
     }
 
     TFaults Faults;
@@ -112,6 +114,7 @@ public:
     std::unique_ptr<TIdeServices> Services;
     std::vector<std::string> Installed;
     std::unique_ptr<TLoadedPackage> Package;
+    std::vector<TRunningCompile> Compiles;
 
 private:
     void InstallHost() {
@@ -221,6 +224,37 @@ void TIde::ActivateDesigner(const std::string& root) { Session().Designers.Activ
 void TIde::SelectInDesigner(const std::string& root) { Session().Designers.SelectIn(root); }
 void TIde::CloseDesigner(const std::string& root) { Session().Designers.Close(root); }
 
+void TIde::DeleteFromDesigner(const std::string& root, const std::string& name) {
+    Session().Designers.Delete(root, name);
+}
+
+void TIde::ModifyDesigner(const std::string& root) { Session().Designers.Modify(root); }
+
+void TIde::RenameInDesigner(const std::string& root, const std::string& oldName,
+                            const std::string& newName) {
+    Session().Designers.Rename(root, oldName, newName);
+}
+
+void TIde::SaveModule(const std::string& root) {
+    TIdeSession& s = Session();
+    s.Designers.Find(root);
+    s.Services->Notify([](toolsapi::IOTAIDENotifier& notifier) { notifier.BeforeSave(); });
+    s.Services->Notify([](toolsapi::IOTAIDENotifier& notifier) { notifier.AfterSave(); });
+}
+
+void TIde::ModifyModule(const std::string& root) {
+    TIdeSession& s = Session();
+    s.Designers.Find(root);
+    s.Services->Notify([](toolsapi::IOTAIDENotifier& notifier) { notifier.Modified(); });
+}
+
+void TIde::DestroyModule(const std::string& root) {
+    TIdeSession& s = Session();
+    s.Designers.Find(root);
+    s.Services->Notify([](toolsapi::IOTAIDENotifier& notifier) { notifier.Destroyed(); });
+    s.Designers.Close(root);
+}
+
 void TIde::Drop() {
     TIdeSession& s = Session();
     TComponentPalette& palette = *s.Main.Palette;
@@ -247,17 +281,33 @@ void TIde::UninstallPackage(const std::string& fileName) {
 }
 
 bool TIde::Compile(const std::string& fileName, bool codeInsight, bool fail) {
+    BeginCompile(fileName, codeInsight);
+    return EndCompile(fileName, fail);
+}
+
+void TIde::BeginCompile(const std::string& fileName, bool codeInsight) {
     TIdeSession& s = Session();
-    TProject project(fileName);
+    auto project = std::make_unique<TProject>(fileName);
     bool cancel = false;
     s.Services->Notify([&](toolsapi::IOTAIDENotifier& notifier) {
         toolsapi::TServiceRef<toolsapi::IOTAIDENotifier50> notifier50;
         if (toolsapi::Supports(&notifier, notifier50))
-            notifier50->BeforeCompile(&project, codeInsight, cancel);
+            notifier50->BeforeCompile(project.get(), codeInsight, cancel);
         else
-            notifier.BeforeCompile(&project, cancel);
+            notifier.BeforeCompile(project.get(), cancel);
     });
-    const bool succeeded = !fail && !cancel;
+    s.Compiles.push_back({std::move(project), codeInsight, cancel});
+}
+
+bool TIde::EndCompile(const std::string& fileName, bool fail) {
+    TIdeSession& s = Session();
+    const auto running = std::find_if(s.Compiles.rbegin(), s.Compiles.rend(), [&](const auto& c) {
+        return c.Project->GetFileName() == fileName;
+    });
+    if (running == s.Compiles.rend()) throw vcl::EListError("No compile of " + fileName + " runs");
+    const bool codeInsight = running->CodeInsight;
+    const bool succeeded = !fail && !running->Cancelled;
+    s.Compiles.erase(std::next(running).base());
     s.Services->Notify([&](toolsapi::IOTAIDENotifier& notifier) {
         toolsapi::TServiceRef<toolsapi::IOTAIDENotifier50> notifier50;
         if (toolsapi::Supports(&notifier, notifier50))
@@ -267,6 +317,32 @@ bool TIde::Compile(const std::string& fileName, bool codeInsight, bool fail) {
     });
     return succeeded;
 }
+
+bool TIde::Compiling(const std::string& fileName) const {
+    return FSession && std::ranges::any_of(FSession->Compiles, [&](const auto& c) {
+               return c.Project->GetFileName() == fileName;
+           });
+}
+
+bool TIde::NotifyFile(toolsapi::TOTAFileNotification code, const std::string& fileName) {
+    return Session().FileNotification(code, fileName);
+}
+
+void TIde::SendRaw(TRawNotification notification, bool atRegistration) {
+    TIdeSession& s = Session();
+    if (notification.Design) {
+        if (atRegistration)
+            s.Notifications.TellNextRegistered(std::move(notification.Design));
+        else
+            s.Notifications.Notify(notification.Design);
+    } else if (atRegistration) {
+        s.Services->TellNextAdded(std::move(notification.Ide));
+    } else {
+        s.Services->Notify(notification.Ide);
+    }
+}
+
+const TDesigners& TIde::OpenDesigners() const { return Session().Designers; }
 
 void TIde::ViewMenuItemClick(const std::string& caption) {
     vcl::TMenuItem* view = Session().Main.ViewMenu;

@@ -12,6 +12,7 @@
 #include "ide/Designers.h"
 #include "ide/Faults.h"
 #include "ide/PackageLoader.h"
+#include "ide/RawNotification.h"
 
 #include <memory>
 #include <optional>
@@ -78,6 +79,16 @@ public:
     void ActivateDesigner(const std::string& root);
     void SelectInDesigner(const std::string& root);
     void CloseDesigner(const std::string& root);
+    // Changes inside a designer: a component deleted, the items modified, one renamed.
+    void DeleteFromDesigner(const std::string& root, const std::string& name);
+    void ModifyDesigner(const std::string& root);
+    void RenameInDesigner(const std::string& root, const std::string& oldName,
+                          const std::string& newName);
+    // The designer's module, told to the IDE notifiers: saved (BeforeSave, AfterSave),
+    // modified (Modified), destroyed (Destroyed, after which its designer closes).
+    void SaveModule(const std::string& root);
+    void ModifyModule(const std::string& root);
+    void DestroyModule(const std::string& root);
     // A click on the active designer: drops the selected tool, or only changes the selection.
     void Drop();
 
@@ -86,6 +97,20 @@ public:
     void UninstallPackage(const std::string& fileName);
     // Returns whether the compile succeeded (false when `fail` or a notifier cancelled it).
     bool Compile(const std::string& fileName, bool codeInsight, bool fail);
+    // The two halves of a compile, so that another (a code-insight one) can run in between:
+    // the before-compile notifications, then the after-compile ones of the latest compile of
+    // that file still running (EListError when none is). EndCompile returns as Compile.
+    void BeginCompile(const std::string& fileName, bool codeInsight);
+    bool EndCompile(const std::string& fileName, bool fail);
+    bool Compiling(const std::string& fileName) const;
+    // A file notification of that kind to every IDE notifier; returns whether one cancelled.
+    bool NotifyFile(toolsapi::TOTAFileNotification code, const std::string& fileName);
+    // A notification as ParseRawNotification (RawNotification.h) describes it, to every
+    // listener of its kind now, or with `atRegistration` to the next one that registers,
+    // inside its registration.
+    void SendRaw(TRawNotification notification, bool atRegistration);
+    // The designers, for ParseRawNotification.
+    const TDesigners& OpenDesigners() const;
 
     // Clicks the View menu's item with that caption.
     void ViewMenuItemClick(const std::string& caption);

@@ -2,6 +2,8 @@
 
 #include "SysUtils.h"
 
+#include <utility>
+
 namespace ide {
 
 TIdeServices::TIdeServices(const TFaults& faults, vcl::TMainMenu* mainMenu,
@@ -29,7 +31,13 @@ int32_t TIdeServices::AddNotifier(toolsapi::IOTAIDENotifier* notifier) {
     if (!notifier) throw vcl::EInvalidOperation("AddNotifier: no notifier");
     notifier->_AddRef();
     FNotifiers[FNextIndex] = notifier;
+    for (const auto& tell : std::exchange(FTellNextAdded, {}))
+        tell(*notifier);
     return FNextIndex++;
+}
+
+void TIdeServices::TellNextAdded(std::function<void(toolsapi::IOTAIDENotifier&)> tell) {
+    FTellNextAdded.push_back(std::move(tell));
 }
 
 void TIdeServices::RemoveNotifier(int32_t index) {

@@ -38,6 +38,8 @@ public:
     int NotifierCount() const { return static_cast<int>(FNotifiers.size()); }
     // Tells each notifier in order of registration; one removed meanwhile is not told.
     void Notify(const std::function<void(toolsapi::IOTAIDENotifier&)>& tell);
+    // Tells the next notifier added, inside AddNotifier, before the index is returned.
+    void TellNextAdded(std::function<void(toolsapi::IOTAIDENotifier&)> tell);
     // The IDE's main menu is going.
     void ClearMainMenu() { FMainMenu = nullptr; }
 
@@ -47,6 +49,7 @@ private:
     std::function<std::vector<std::string>()> FPackages;
     std::map<int32_t, toolsapi::IOTAIDENotifier*> FNotifiers;
     int32_t FNextIndex = 0;
+    std::vector<std::function<void(toolsapi::IOTAIDENotifier&)>> FTellNextAdded;
 };
 
 } // namespace ide

@@ -1,23 +1,14 @@
 #include "Classes.h"
 
 #include "Published.h"
+#include "SysUtils.h"
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
 
 namespace vcl {
-
-namespace {
-bool IsIdent(const std::string& s) {
-    if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
-    return std::all_of(s.begin(), s.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-    });
-}
-} // namespace
 
 const TClassInfo& TObject::StaticClass() {
     static const TClassInfo info("TObject", nullptr);
@@ -65,7 +56,7 @@ TComponent::~TComponent() {
 
 void TComponent::SetName(const std::string& name) {
     if (name == FName) return;
-    if (!name.empty() && !IsIdent(name))
+    if (!name.empty() && !IsValidIdent(name))
         throw EComponentError("'" + name + "' is not a valid component name");
     if (!name.empty() && FOwner) {
         TComponent* other = FOwner->FindComponent(name);

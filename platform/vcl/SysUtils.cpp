@@ -1,6 +1,7 @@
 #include "SysUtils.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -42,6 +43,15 @@ size_t ExtStart(const std::string& fileName) {
 } // namespace
 
 bool SameText(std::string_view a, std::string_view b) { return CompareText(a, b) == 0; }
+
+bool IsValidIdent(std::string_view s) {
+    const auto letter = [](char c) {
+        return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+    };
+    return !s.empty() && letter(s[0]) && std::all_of(s.begin(), s.end(), [&](char c) {
+        return letter(c) || std::isdigit(static_cast<unsigned char>(c));
+    });
+}
 
 int CompareText(std::string_view a, std::string_view b) {
     size_t n = std::min(a.size(), b.size());

@@ -64,6 +64,8 @@ bool SameText(std::string_view a, std::string_view b);
 // Below zero, zero or above zero as `a` sorts before, with or after `b`, ignoring case.
 int CompareText(std::string_view a, std::string_view b);
 std::string UpperCase(std::string_view s);
+// A letter or underscore, then letters, digits and underscores.
+bool IsValidIdent(std::string_view s);
 std::string LowerCase(std::string_view s);
 // Without leading and trailing blanks and control characters.
 std::string Trim(std::string_view s);

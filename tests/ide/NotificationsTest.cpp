@@ -23,13 +23,18 @@ public:
         }
         return TCountedService::QueryInterface(iid, obj);
     }
-    void ItemDeleted(toolsapi::IDesigner*, vcl::TPersistent*) override {}
+    void ItemDeleted(toolsapi::IDesigner* d, vcl::TPersistent* item) override {
+        Add("deleted " + d->GetRootClassName() + " " +
+            dynamic_cast<vcl::TComponent*>(item)->Name());
+    }
     void ItemInserted(toolsapi::IDesigner* d, vcl::TPersistent* item) override {
         auto* component = dynamic_cast<vcl::TComponent*>(item);
         Add("inserted " + d->GetRootClassName() + " " + component->Name() + ":" +
             component->ClassName());
     }
-    void ItemsModified(toolsapi::IDesigner*) override {}
+    void ItemsModified(toolsapi::IDesigner* d) override {
+        Add("modified " + d->GetRootClassName());
+    }
     void SelectionChanged(toolsapi::IDesigner* d, toolsapi::IDesignerSelections* s) override {
         auto* first = dynamic_cast<vcl::TComponent*>(s->Get(0));
         Add("selection " + d->GetRootClassName() + " " + first->Name());
@@ -40,10 +45,10 @@ public:
     void DesignerClosed(toolsapi::IDesigner* d, bool) override {
         Add("closed " + d->GetRootClassName());
     }
-    void AfterSave() override {}
-    void BeforeSave() override {}
-    void Destroyed() override {}
-    void Modified() override {}
+    void AfterSave() override { Add("after save"); }
+    void BeforeSave() override { Add("before save"); }
+    void Destroyed() override { Add("destroyed"); }
+    void Modified() override { Add("module modified"); }
     void FileNotification(toolsapi::TOTAFileNotification code, const std::string& file,
                           bool&) override {
         Add("file " + std::to_string(code) + " " + file);
@@ -182,6 +187,92 @@ TEST_F(NotificationsTest, PackagesAndCompilesNotifyEachNotifierInItsForm) {
     EXPECT_EQ(Events, expected);
     EXPECT_EQ(Ide.Packages(),
               (std::vector<std::string>{"rtl70", "vcl70", "designide70", "vcljpg70", "dclstd70"}));
+}
+
+TEST_F(NotificationsTest, DesignerItemsAndModulesNotifyTheirListeners) {
+    Start(SmallPalette);
+    toolsapi::RegisterDesignNotification(&A);
+    const int32_t a = AddNotifier(&A);
+    Ide.OpenDesigner("TForm1");
+    Ide.SelectPaletteTool("TButton");
+    Ide.Drop();
+    Ide.SelectPaletteTool("TButton");
+    Ide.Drop();
+    Events.clear();
+    Ide.DeleteFromDesigner("TForm1", "Button1");
+    Ide.RenameInDesigner("TForm1", "Button2", "OK");
+    Ide.ModifyDesigner("TForm1");
+    Ide.SaveModule("TForm1");
+    Ide.ModifyModule("TForm1");
+    Ide.DestroyModule("TForm1");
+    const Log expected = {"a: deleted TForm1 Button1",
+                          "a: selection TForm1 Form1",
+                          "a: modified TForm1",
+                          "a: modified TForm1",
+                          "a: before save",
+                          "a: after save",
+                          "a: module modified",
+                          "a: destroyed",
+                          "a: closed TForm1"};
+    EXPECT_EQ(Events, expected);
+    EXPECT_TRUE(Ide.Designers().empty());
+    EXPECT_THROW(Ide.SaveModule("TForm1"), vcl::EListError);
+    Ide.OpenDesigner("TForm2");
+    EXPECT_THROW(Ide.DeleteFromDesigner("TForm2", "Form2"), vcl::EListError) << "not the root";
+    RemoveNotifier(a);
+    toolsapi::UnregisterDesignNotification(&A);
+}
+
+TEST_F(NotificationsTest, CompileHalvesNestAndEndTheLatestOfTheirFile) {
+    Start(SmallPalette);
+    const int32_t a = AddNotifier(&A);
+    Ide.BeginCompile("p.dpk", false);
+    Ide.BeginCompile("q.dpr", true);
+    EXPECT_TRUE(Ide.Compiling("p.dpk"));
+    EXPECT_TRUE(Ide.EndCompile("q.dpr", false));
+    EXPECT_FALSE(Ide.Compiling("q.dpr"));
+    EXPECT_THROW(Ide.EndCompile("q.dpr", false), vcl::EListError);
+    EXPECT_FALSE(Ide.EndCompile("p.dpk", true));
+    RemoveNotifier(a);
+    const Log expected = {"a: before p.dpk 0", "a: before q.dpr 1", "a: after 1 1", "a: after 0 0"};
+    EXPECT_EQ(Events, expected);
+}
+
+TEST_F(NotificationsTest, RawNotificationsKeepTheirShapeAndCanWaitForARegistration) {
+    Start(SmallPalette);
+    TListener old("old", Events, false);
+    const int32_t a = AddNotifier(&A), o = AddNotifier(&old);
+    const auto raw = [&](std::vector<std::string> words, bool atRegistration = false) {
+        Ide.SendRaw(ide::ParseRawNotification(words, Ide.OpenDesigners()), atRegistration);
+    };
+    raw({"BeforeCompile", "p.dpk"});
+    raw({"BeforeCompile", "p.dpk", "true"}); // the newer form: only `a` knows it
+    raw({"AfterCompile", "false"});
+    raw({"FileNotification", "200", "x"});
+    raw({"FileNotification", "ofnFileClosing", "y"});
+    raw({"ItemDeleted", "TForm7", "Button1"}, true);
+    EXPECT_EQ(Events.size(), 9u) << "the design notification waits";
+    toolsapi::RegisterDesignNotification(&B);
+    raw({"BeforeSave"}, true);
+    const int32_t b = AddNotifier(&B);
+    RemoveNotifier(a);
+    RemoveNotifier(o);
+    RemoveNotifier(b);
+    toolsapi::UnregisterDesignNotification(&B);
+    const Log expected = {"a: before p.dpk",   "old: before p.dpk",
+                          "a: before p.dpk 1", "a: after 0",
+                          "old: after 0",      "a: file 200 x",
+                          "old: file 200 x",   "a: file 2 y",
+                          "old: file 2 y",     "b: deleted TForm7 Button1",
+                          "b: before save"};
+    EXPECT_EQ(Events, expected);
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"Bogus"},
+                                                {"AfterCompile", "yes"},
+                                                {"FileNotification", "256", "x"},
+                                                {"ItemsModified"}})
+        EXPECT_THROW(ide::ParseRawNotification(bad, Ide.OpenDesigners()), vcl::EConvertError)
+            << bad[0];
+    EXPECT_EQ(Ide.OutstandingServiceRefs(), 0);
 }
 
 } // namespace
