@@ -17,8 +17,8 @@ protected:
 };
 
 // Creates a window of `formClass` (a TVorn_BaseDockForm) with no owner, stores it in `form`
-// and registers it with the IDE desktop under its component name. A constructor's error
-// propagates and leaves `form` unchanged.
+// and registers it with the IDE desktop under its component name. Errors propagate: the
+// constructor's leaves `form` unchanged, the registration's frees the window and empties `form`.
 template <class TForm> void CreateDockableForm(TForm*& form, vcl::TComponentClass formClass);
 // Unregisters the window, empties `form`, then frees the window (so `form` already reads
 // nothing while the window's destructor runs); nothing when `form` is empty.
@@ -35,7 +35,12 @@ void UnregisterDockableForm(void* variable);
 
 template <class TForm> void CreateDockableForm(TForm*& form, vcl::TComponentClass formClass) {
     form = static_cast<TForm*>(detail::ConstructDockableForm(formClass));
-    detail::RegisterDockableForm(form, formClass, &form);
+    try {
+        detail::RegisterDockableForm(form, formClass, &form);
+    } catch (...) {
+        FreeDockableForm(form);
+        throw;
+    }
 }
 
 template <class TForm> void FreeDockableForm(TForm*& form) {
