@@ -1,6 +1,9 @@
 #include "Buttons.h"
 
+#include "Edges.h"
 #include "Published.h"
+
+#include <algorithm>
 
 namespace vcl {
 
@@ -19,7 +22,9 @@ const TClassInfo& TSpeedButton::StaticClass() {
 }
 
 TSpeedButton::TSpeedButton(TComponent* AOwner)
-    : TGraphicControl(AOwner), FGlyph(std::make_unique<TBitmap>()) {}
+    : TGraphicControl(AOwner), FGlyph(std::make_unique<TBitmap>()) {
+    FGlyph->OnChange = [this](TObject*) { Invalidate(); };
+}
 
 TSpeedButton::~TSpeedButton() = default;
 
@@ -34,7 +39,7 @@ template <class F> void TSpeedButton::EachInGroup(F f) {
 void TSpeedButton::SetGroupIndex(int index) {
     if (index == FGroupIndex) return;
     FGroupIndex = index;
-    if (FGroupIndex == 0) FDown = false;
+    if (FGroupIndex == 0 && std::exchange(FDown, false)) Invalidate();
 }
 
 void TSpeedButton::SetDown(bool down) {
@@ -42,7 +47,11 @@ void TSpeedButton::SetDown(bool down) {
     if (down == FDown) return;
     if (FDown && !FAllowAllUp) return;
     FDown = down;
-    if (down) EachInGroup([](TSpeedButton& other) { other.FDown = false; });
+    Invalidate();
+    if (down)
+        EachInGroup([](TSpeedButton& other) {
+            if (std::exchange(other.FDown, false)) other.Invalidate();
+        });
 }
 
 void TSpeedButton::SetAllowAllUp(bool allowAllUp) {
@@ -54,6 +63,53 @@ void TSpeedButton::SetAllowAllUp(bool allowAllUp) {
 void TSpeedButton::Click() {
     if (FGroupIndex != 0) SetDown(!FDown);
     TGraphicControl::Click();
+}
+
+void TSpeedButton::Paint(TCanvas& canvas) const {
+    const bool pressed = MousePressed() && MouseInControl();
+    const bool sunken = pressed || FDown;
+    TRect r = Rect(0, 0, Width(), Height());
+    if (FFlat) {
+        canvas.FillRect(r);
+        if (sunken)
+            Frame3D(canvas, r, clBtnShadow, clBtnHighlight, 1);
+        else if (Enabled() && MouseInControl())
+            Frame3D(canvas, r, clBtnHighlight, clBtnShadow, 1);
+    } else {
+        DrawButtonFace(canvas, r, sunken);
+        InflateRect(r, -2, -2);
+    }
+    if (FDown && !pressed) {
+        canvas.Brush()->SetColor(clDitheredFace);
+        canvas.FillRect(r);
+    }
+    // The glyph and the caption side by side, 4 pixels apart, centred together.
+    const int images = std::max(FNumGlyphs, 1);
+    const int glyphWidth = FGlyph->Width() / images, glyphHeight = FGlyph->Height();
+    const int textWidth = Caption().empty() ? 0 : canvas.TextWidth(Caption());
+    const int spacing = glyphWidth > 0 && textWidth > 0 ? 4 : 0;
+    const int shift = sunken ? 1 : 0;
+    int x = (Width() - glyphWidth - spacing - textWidth + 1) / 2 + shift;
+    if (glyphWidth > 0) {
+        PaintGlyph(canvas, {x, (Height() - glyphHeight + 1) / 2 + shift});
+        x += glyphWidth + spacing;
+    }
+    if (textWidth > 0)
+        DrawCaption(canvas, Rect(x, shift, x + textWidth, Height() + shift), Caption(),
+                    {tfSingleLine, tfVerticalCenter}, Enabled());
+}
+
+void TSpeedButton::PaintGlyph(TCanvas& canvas, TPoint at) const {
+    const int images = std::max(FNumGlyphs, 1);
+    const int w = FGlyph->Width() / images, h = FGlyph->Height();
+    const TColor transparent = FGlyph->TransparentColor();
+    if (Enabled() || images > 1) {
+        const int index = Enabled() ? 0 : 1;
+        canvas.DrawPixels(Bounds(at.X, at.Y, w, h), FGlyph->Pixels(), Bounds(index * w, 0, w, h),
+                          transparent);
+        return;
+    }
+    DrawEmbossed(canvas, at, FGlyph->Pixels(), Bounds(0, 0, w, h), transparent);
 }
 
 namespace {

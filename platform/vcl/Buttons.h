@@ -8,6 +8,12 @@ namespace vcl {
 // Buttons with the same GroupIndex (not 0) under the same parent form a group: at most one is
 // down, and with AllowAllUp (shared by the group) none need be. The glyph is drawn with its
 // bottom-left pixel's colour transparent (TBitmap::TransparentColor).
+//
+// Looks: a flat button shows only its face until the mouse is over it (a raised edge); down,
+// or pressed with the mouse over it, it is sunken, and a down button's face is dithered. A
+// button that is not flat always has the 3D edge. The glyph (the first of NumGlyphs side by
+// side; the second when disabled, else embossed) and the caption are centred together, moved
+// one pixel down and right while sunken.
 class TSpeedButton : public TGraphicControl {
     VCL_DECLARE_CLASS(TSpeedButton, TGraphicControl)
 public:
@@ -15,7 +21,7 @@ public:
     ~TSpeedButton() override;
 
     bool Flat() const { return FFlat; }
-    void SetFlat(bool flat) { FFlat = flat; }
+    void SetFlat(bool flat) { SetLooks(FFlat, flat); }
     int GroupIndex() const { return FGroupIndex; }
     void SetGroupIndex(int index);
     // Down only in a group; a down button without AllowAllUp stays down until another of its
@@ -27,13 +33,21 @@ public:
     TBitmap* Glyph() const { return FGlyph.get(); }
     void SetGlyph(TBitmap* glyph) { FGlyph->Assign(glyph); }
     int NumGlyphs() const { return FNumGlyphs; }
-    void SetNumGlyphs(int count) { FNumGlyphs = count; }
+    void SetNumGlyphs(int count) { SetLooks(FNumGlyphs, count); }
 
     // A user's click: a grouped button goes down (or, when down with AllowAllUp, up), then
     // OnClick runs.
     void Click() override;
 
+protected:
+    void Paint(TCanvas& canvas) const override;
+    void PressedChanged() override { Invalidate(); }
+    void MouseEnter() override { Invalidate(); }
+    void MouseLeave() override { Invalidate(); }
+
 private:
+    void PaintGlyph(TCanvas& canvas, TPoint at) const;
+
     template <class F> void EachInGroup(F f);
 
     bool FFlat = false;

@@ -151,10 +151,12 @@ void TCanvas::TextRect(TRect& rect, const std::string& text, TTextFormat format)
     const std::string shown =
         format.Contains(tfNoPrefix) ? text : StripAccelerator(text, accelerator);
     auto arrange = [&](PangoLayout* layout) {
-        const bool single = format.Contains(tfSingleLine) || !format.Contains(tfWordBreak);
-        if (!single || format.Contains(tfEndEllipsis))
+        // Line breaks in the text break lines unless the text is a single line.
+        const bool single = format.Contains(tfSingleLine);
+        const bool wrap = !single && format.Contains(tfWordBreak);
+        if (wrap || format.Contains(tfEndEllipsis))
             pango_layout_set_width(layout, std::max(rect.Width(), 0) * PANGO_SCALE);
-        if (!single) pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+        if (wrap) pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
         if (format.Contains(tfEndEllipsis)) pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
         if (single) pango_layout_set_single_paragraph_mode(layout, TRUE);
         pango_layout_set_alignment(layout, format.Contains(tfCenter)  ? PANGO_ALIGN_CENTER

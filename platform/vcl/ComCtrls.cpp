@@ -68,6 +68,7 @@ void TPageControl::SetActivePage(TTabSheet* page) {
     if (page && page->Parent() != this)
         throw EInvalidOperation(page->Name() + " is not a page of " + Name());
     FActivePage = page;
+    Invalidate();
     for (int i = 0; i < PageCount(); ++i)
         Pages(i)->SetVisible(Pages(i) == page);
 }
@@ -102,6 +103,7 @@ TTabControl::TTabControl(TComponent* AOwner)
     : TWinControl(AOwner), FTabs(std::make_unique<TStringList>()) {
     FTabs->OnChange = [this](TObject*) {
         if (FTabIndex >= FTabs->Count()) FTabIndex = -1;
+        Invalidate();
     };
 }
 
@@ -112,6 +114,7 @@ void TTabControl::SetTabIndex(int index) {
     if (!Loading() && (index < -1 || index >= FTabs->Count()))
         throw EListError("List index out of bounds (" + std::to_string(index) + ")");
     FTabIndex = index;
+    Invalidate();
 }
 
 void TTabControl::UserSelect(int index) {

@@ -8,18 +8,24 @@ namespace vcl {
 
 VCL_ENUM(TTabStyle, tsTabs, tsButtons, tsFlatButtons)
 
-// Aligned to the bottom unless told otherwise.
+// Aligned to the bottom unless told otherwise. A simple panel shows its text in one sunken
+// panel across the bar, beside the size grip when it has one.
 class TStatusBar : public TWinControl {
     VCL_DECLARE_CLASS(TStatusBar, TWinControl)
 public:
     explicit TStatusBar(TComponent* AOwner);
 
     bool SimplePanel() const { return FSimplePanel; }
-    void SetSimplePanel(bool simple) { FSimplePanel = simple; }
+    void SetSimplePanel(bool simple) { SetLooks(FSimplePanel, simple); }
     const std::string& SimpleText() const { return FSimpleText; }
-    void SetSimpleText(const std::string& text) { FSimpleText = text; }
+    void SetSimpleText(const std::string& text) { SetLooks(FSimpleText, text); }
     bool SizeGrip() const { return FSizeGrip; }
-    void SetSizeGrip(bool sizeGrip) { FSizeGrip = sizeGrip; }
+    void SetSizeGrip(bool sizeGrip) { SetLooks(FSizeGrip, sizeGrip); }
+    // The sunken panel of the simple text, in the bar's coordinates.
+    TRect SimplePanelRect() const;
+
+protected:
+    void Paint(TCanvas& canvas) const override;
 
 private:
     bool FSimplePanel = false;
@@ -45,7 +51,8 @@ public:
 
 // The pages are the tab sheets among the children, in z-order. Each fills the display area
 // (4 pixels in from the sides and the bottom, 27 from the top, below the tabs); only the active
-// page is visible.
+// page is visible. Tabs (tsTabs) stand on a raised frame, the active one larger and joined to
+// it; buttons (tsButtons, tsFlatButtons) sit in a row, the active one down.
 class TPageControl : public TWinControl {
     VCL_DECLARE_CLASS(TPageControl, TWinControl)
 public:
@@ -59,15 +66,18 @@ public:
     void SetActivePage(TTabSheet* page);
     int ActivePageIndex() const { return FActivePage ? FActivePage->PageIndex() : -1; }
     TTabStyle Style() const { return FStyle; }
-    void SetStyle(TTabStyle style) { FStyle = style; }
+    void SetStyle(TTabStyle style) { SetLooks(FStyle, style); }
 
     // The user picks a tab: the page becomes active and OnChange runs.
     void UserSelect(int index);
+    // The page whose tab lies at `point` (in the control's coordinates), or -1.
+    int IndexOfTabAt(TPoint point) const;
 
     TNotifyEvent OnChange;
 
 protected:
     void AlignControls() override;
+    void Paint(TCanvas& canvas) const override;
     void ChildRemoved(TControl* control) override;
 
 private:
@@ -89,11 +99,18 @@ public:
     // EListError outside -1 .. Count - 1.
     void SetTabIndex(int index);
     TTabStyle Style() const { return FStyle; }
-    void SetStyle(TTabStyle style) { FStyle = style; }
+    void SetStyle(TTabStyle style) { SetLooks(FStyle, style); }
 
     void UserSelect(int index);
+    // The tab at `point` (in the control's coordinates), or -1.
+    int IndexOfTabAt(TPoint point) const;
 
     TNotifyEvent OnChange;
+
+protected:
+    // Children fill the area below the tabs.
+    TRect AlignRect() const override;
+    void Paint(TCanvas& canvas) const override;
 
 private:
     std::unique_ptr<TStringList> FTabs;

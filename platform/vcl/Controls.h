@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vcl {
@@ -170,6 +171,15 @@ protected:
     // Draws the control, frame included, with the canvas's origin at the control's top-left
     // corner and the canvas clipped to the part being repainted; its font is the control's.
     virtual void Paint(TCanvas& /*canvas*/) const {}
+    // Draws what lies over the children (a scroll box's scroll bar), as Paint does.
+    virtual void PaintOver(TCanvas& /*canvas*/) const {}
+    // Stores a value that the control's looks show, and marks the control for repainting when
+    // it changed: what the setters of such properties do.
+    template <class T, class V> void SetLooks(T& field, V&& value) {
+        if (field == value) return;
+        field = std::forward<V>(value);
+        Invalidate();
+    }
     // The left button went down on the control, or came up.
     virtual void PressedChanged() {}
     // The frame around the client area, as thicknesses (left, top, right, bottom).

@@ -77,9 +77,8 @@ void DrawVerticalScrollBar(TCanvas& canvas, const TRect& rect, int position, int
     const TRect up = Rect(rect.Left, rect.Top, rect.Right, rect.Top + w);
     const TRect down = Rect(rect.Left, rect.Bottom - w, rect.Right, rect.Bottom);
     const TRect track = Rect(rect.Left, up.Bottom, rect.Right, down.Top);
-    // The classic track is a dither of the highlight and the face: its average.
     canvas.Brush()->SetStyle(bsSolid);
-    canvas.Brush()->SetColor(RGB(224, 224, 224));
+    canvas.Brush()->SetColor(clDitheredFace);
     canvas.FillRect(track);
     DrawButtonFace(canvas, up, false);
     DrawArrow(canvas, up, TArrowDirection::Up, clBtnText);
@@ -90,6 +89,42 @@ void DrawVerticalScrollBar(TCanvas& canvas, const TRect& rect, int position, int
     const int travel = track.Height() - thumb;
     const int top = track.Top + travel * std::clamp(position, 0, range - page) / (range - page);
     DrawButtonFace(canvas, Rect(rect.Left, top, rect.Right, top + thumb), false);
+}
+
+void DrawEmbossed(TCanvas& canvas, TPoint at, const TPixelBuffer& pixels, const TRect& src,
+                  TColor transparent) {
+    // The marks go into a picture one pixel larger, keyed on a colour neither mark has.
+    constexpr TColor key = RGB(255, 0, 255);
+    TPixelBuffer marks;
+    marks.Resize(src.Width() + 1, src.Height() + 1);
+    std::fill(marks.Data.begin(), marks.Data.end(), PixelOf(key));
+    auto dark = [&](int x, int y) {
+        const uint32_t p = pixels.At(src.Left + x, src.Top + y);
+        if (transparent != clNone && p == PixelOf(transparent)) return false;
+        const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+        return (r * 30 + g * 59 + b * 11) / 100 < 192;
+    };
+    for (int pass = 0; pass < 2; ++pass)
+        for (int y = 0; y < src.Height(); ++y)
+            for (int x = 0; x < src.Width(); ++x)
+                if (pixels.Contains(src.Left + x, src.Top + y) && dark(x, y))
+                    marks.At(x + 1 - pass, y + 1 - pass) =
+                        PixelOf(pass == 0 ? clBtnHighlight : clBtnShadow);
+    canvas.DrawPixels(Bounds(at.X, at.Y, marks.Width, marks.Height), marks,
+                      Rect(0, 0, marks.Width, marks.Height), key);
+}
+
+TTextFormat AlignmentFormat(TAlignment alignment) {
+    if (alignment == taCenter) return {tfCenter};
+    if (alignment == taRightJustify) return {tfRight};
+    return {};
+}
+
+void DrawSelection(TCanvas& canvas, const TRect& rect) {
+    canvas.Brush()->SetStyle(bsSolid);
+    canvas.Brush()->SetColor(clHighlight);
+    canvas.FillRect(rect);
+    canvas.Font()->SetColor(clHighlightText);
 }
 
 void DrawCaption(TCanvas& canvas, TRect rect, const std::string& text, TTextFormat format,

@@ -2,7 +2,7 @@
 // control's Paint builds on.
 #pragma once
 
-#include "Graphics.h"
+#include "Controls.h"
 
 namespace vcl {
 
@@ -26,6 +26,19 @@ void DrawVerticalScrollBar(TCanvas& canvas, const TRect& rect, int position, int
 // Text with its accelerator, greyed and embossed when `enabled` is false.
 void DrawCaption(TCanvas& canvas, TRect rect, const std::string& text, TTextFormat format,
                  bool enabled);
+
+// `src` of `pixels` drawn at `at` as a disabled picture: its dark pixels (not `transparent`)
+// embossed, in clBtnShadow with a clBtnHighlight copy one pixel down and right.
+void DrawEmbossed(TCanvas& canvas, TPoint at, const TPixelBuffer& pixels, const TRect& src,
+                  TColor transparent);
+
+// The classic dither of clBtnHighlight and clBtnFace (a down button's face, a scroll track),
+// as its average.
+inline constexpr TColor clDitheredFace = RGB(224, 224, 224);
+// The text format that aligns text as `alignment` says.
+TTextFormat AlignmentFormat(TAlignment alignment);
+// Fills `rect` in the selection colour and sets the font to the selected text's colour.
+void DrawSelection(TCanvas& canvas, const TRect& rect);
 
 // The width of a scroll bar.
 inline constexpr int ScrollBarWidth = 16;

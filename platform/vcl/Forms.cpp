@@ -33,6 +33,7 @@ void TControlScrollBar::SetRange(int range) {
     range = std::max(range, 0);
     if (range == FRange) return;
     FRange = range;
+    FControl.Invalidate();
     SetPosition(FPosition);
 }
 
@@ -41,6 +42,7 @@ void TControlScrollBar::SetPosition(int position) {
     if (position == FPosition) return;
     const int delta = FPosition - position;
     FPosition = position;
+    FControl.Invalidate();
     if (FKind == sbVertical)
         FControl.ScrollBy(0, delta);
     else
@@ -107,6 +109,15 @@ const TClassInfo& TScrollBox::StaticClass() {
             .Prop("BorderStyle", &TScrollBox::BorderStyle, &TScrollBox::SetBorderStyle)
             .Build();
     return info;
+}
+
+void TScrollingWinControl::PaintOver(TCanvas& canvas) const {
+    if (!FVertScrollBar->Visible() || FVertScrollBar->Range() <= ClientHeight()) return;
+    const TRect f = Frame();
+    DrawVerticalScrollBar(
+        canvas,
+        Rect(Width() - f.Right - ScrollBarWidth, f.Top, Width() - f.Right, Height() - f.Bottom),
+        FVertScrollBar->Position(), FVertScrollBar->Range(), ClientHeight());
 }
 
 void TScrollBox::SetBorderStyle(TBorderStyle style) {
@@ -232,7 +243,10 @@ void TCustomForm::SetActiveControl(TWinControl* control) {
     if (control == FActiveControl) return;
     if (control && GetParentForm(control) != this)
         throw EInvalidOperation("Cannot focus " + control->Name() + ": it is not on " + Name());
+    // Both show the focus, or stop showing it.
+    if (FActiveControl) FActiveControl->Invalidate();
     FActiveControl = control;
+    if (control) control->Invalidate();
 }
 
 void TCustomForm::ControlRemoved(TControl* control) {

@@ -73,6 +73,8 @@ protected:
     // The scrolled area: shifted by the positions, at least as large as the ranges.
     TRect AlignRect() const override;
     void AlignControls() override;
+    // The vertical scroll bar, over the right of the client area, while the range exceeds it.
+    void PaintOver(TCanvas& canvas) const override;
 
 private:
     std::unique_ptr<TControlScrollBar> FHorzScrollBar;

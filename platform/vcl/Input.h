@@ -36,6 +36,8 @@ public:
     virtual bool PopupKeyDown(TKey /*key*/) { return false; }
     // Closes it without a choice (Escape, a press elsewhere); it leaves the open popups itself.
     virtual void ClosePopup() = 0;
+    // Draws it with the canvas's origin at its top-left corner (PopupBounds' size).
+    virtual void PaintPopup(TCanvas& canvas) const = 0;
 };
 
 // The deepest control of `parent` that shows at `point` (in `parent`'s client coordinates):

@@ -22,9 +22,12 @@ void TPaintPass::PaintControl(const TControl& control, TPoint origin, const TRec
     const TPoint client{origin.X + f.Left, origin.Y + f.Top};
     const TRect inside = IntersectRect(
         area, Bounds(client.X, client.Y, control.ClientWidth(), control.ClientHeight()));
-    if (inside.IsEmpty()) return;
-    PaintChildren(*parent, client, inside, false);
-    PaintChildren(*parent, client, inside, true);
+    if (!inside.IsEmpty()) {
+        PaintChildren(*parent, client, inside, false);
+        PaintChildren(*parent, client, inside, true);
+    }
+    FCanvas.SetViewport(origin, area);
+    control.PaintOver(FCanvas);
 }
 
 void TPaintPass::PaintChildren(const TWinControl& parent, TPoint clientOrigin, const TRect& clip,

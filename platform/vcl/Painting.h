@@ -7,7 +7,8 @@ namespace vcl {
 
 // Paints a control and its children onto a canvas: the control first, then its graphic
 // children, then its windowed children, each in z-order and clipped to its bounds and its
-// parent's client area. Hidden controls and their children paint nothing.
+// parent's client area, then what the control draws over them. Hidden controls and their children
+// paint nothing.
 class TPaintPass {
 public:
     explicit TPaintPass(TCanvas& canvas) : FCanvas(canvas) {}

@@ -2,6 +2,8 @@
 
 #include "Published.h"
 
+#include <utility>
+
 namespace vcl {
 
 const TClassInfo& TControlStrings::StaticClass() {
@@ -67,8 +69,10 @@ const TClassInfo& TMemo::StaticClass() {
 }
 
 TMemo::TMemo(TComponent* AOwner)
-    : TWinControl(AOwner),
-      FLines(std::make_unique<TControlStrings>([this] { DoEvent(*this, OnChange, this); })) {
+    : TWinControl(AOwner), FLines(std::make_unique<TControlStrings>([this] {
+          Invalidate();
+          DoEvent(*this, OnChange, this);
+      })) {
     SetParentColor(false);
     SetColor(clWindow);
     SetTabStop(true);
@@ -94,7 +98,7 @@ const TClassInfo& TCustomListControl::StaticClass() {
 TCustomListControl::TCustomListControl(TComponent* AOwner)
     : TWinControl(AOwner),
       FItems(std::make_unique<TControlStrings>(
-          nullptr, [this](int first, int delta) { ItemsMoved(first, delta); })) {
+          [this] { Invalidate(); }, [this](int first, int delta) { ItemsMoved(first, delta); })) {
     SetParentColor(false);
     SetColor(clWindow);
     SetTabStop(true);
@@ -109,6 +113,7 @@ void TCustomListControl::SetItemIndex(int index) {
     if (index < -1 || index >= FItems->Count())
         throw EListError("List index out of bounds (" + std::to_string(index) + ")");
     FItemIndex = index;
+    Invalidate();
     ItemIndexChanged();
 }
 
@@ -150,11 +155,12 @@ void TComboBox::DropDown() {
     DoEvent(*this, OnDropDown, this);
     FDroppedDown = true;
     FDropIndex = ItemIndex();
+    Invalidate();
     Input().PopupOpened(this);
 }
 
 void TComboBox::CloseUp() {
-    FDroppedDown = false;
+    if (std::exchange(FDroppedDown, false)) Invalidate();
     Input().PopupClosed(this);
 }
 
@@ -201,6 +207,7 @@ TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner) { SetTabStop(true
 void TCheckBox::SetChecked(bool checked) {
     if (checked == FChecked) return;
     FChecked = checked;
+    Invalidate();
     if (!Loading()) TWinControl::Click();
 }
 

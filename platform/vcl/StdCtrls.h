@@ -39,22 +39,27 @@ private:
     TMoved FMoved;
 };
 
+// Its caption in its font, aligned and laid out in its bounds, line breaks kept and with
+// WordWrap long lines wrapped; the background in its colour unless transparent.
 class TLabel : public TGraphicControl {
     VCL_DECLARE_CLASS(TLabel, TGraphicControl)
 public:
     using TGraphicControl::TGraphicControl;
 
     TAlignment Alignment() const { return FAlignment; }
-    void SetAlignment(TAlignment alignment) { FAlignment = alignment; }
+    void SetAlignment(TAlignment alignment) { SetLooks(FAlignment, alignment); }
     // Kept as set: the library measures no text.
     bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool autoSize) { FAutoSize = autoSize; }
     TTextLayout Layout() const { return FLayout; }
-    void SetLayout(TTextLayout layout) { FLayout = layout; }
+    void SetLayout(TTextLayout layout) { SetLooks(FLayout, layout); }
     bool WordWrap() const { return FWordWrap; }
-    void SetWordWrap(bool wordWrap) { FWordWrap = wordWrap; }
+    void SetWordWrap(bool wordWrap) { SetLooks(FWordWrap, wordWrap); }
     bool Transparent() const { return FTransparent; }
-    void SetTransparent(bool transparent) { FTransparent = transparent; }
+    void SetTransparent(bool transparent) { SetLooks(FTransparent, transparent); }
+
+protected:
+    void Paint(TCanvas& canvas) const override;
 
 private:
     TAlignment FAlignment = taLeftJustify;
@@ -85,6 +90,8 @@ public:
 
 protected:
     void TextChanged() override;
+    // The sunken field and the text, one line.
+    void Paint(TCanvas& canvas) const override;
 
 private:
     // Replaces the text and puts the caret at `caret`.
@@ -104,9 +111,9 @@ public:
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool readOnly) { FReadOnly = readOnly; }
     TScrollStyle ScrollBars() const { return FScrollBars; }
-    void SetScrollBars(TScrollStyle scrollBars) { FScrollBars = scrollBars; }
+    void SetScrollBars(TScrollStyle scrollBars) { SetLooks(FScrollBars, scrollBars); }
     bool WordWrap() const { return FWordWrap; }
-    void SetWordWrap(bool wordWrap) { FWordWrap = wordWrap; }
+    void SetWordWrap(bool wordWrap) { SetLooks(FWordWrap, wordWrap); }
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle style);
 
@@ -115,6 +122,9 @@ public:
 
 protected:
     int BorderEdge() const override { return FBorderStyle == bsNone ? 0 : 2; }
+    // The lines, the last ones when they do not all fit (new lines scroll into view), and the
+    // vertical scroll bar when it has one.
+    void Paint(TCanvas& canvas) const override;
 
 private:
     std::unique_ptr<TControlStrings> FLines;
@@ -139,7 +149,7 @@ public:
     bool Sorted() const { return FItems->Sorted(); }
     void SetSorted(bool sorted) { FItems->SetSorted(sorted); }
     int ItemHeight() const { return FItemHeight; }
-    void SetItemHeight(int height) { FItemHeight = height; }
+    void SetItemHeight(int height) { SetLooks(FItemHeight, height); }
 
     // The user chooses an item: it becomes ItemIndex and the control's choice event runs.
     void UserSelect(int index);
@@ -174,7 +184,7 @@ public:
     ~TComboBox() override;
 
     TComboBoxStyle Style() const { return FStyle; }
-    void SetStyle(TComboBoxStyle style) { FStyle = style; }
+    void SetStyle(TComboBoxStyle style) { SetLooks(FStyle, style); }
     int DropDownCount() const { return FDropDownCount; }
     void SetDropDownCount(int count) { FDropDownCount = count; }
 
@@ -197,6 +207,8 @@ public:
     void PopupClick(TPoint screen) override;
     bool PopupKeyDown(TKey key) override;
     void ClosePopup() override { CloseUp(); }
+    // The open list: a black frame, the items, the highlighted one in the selection colours.
+    void PaintPopup(TCanvas& canvas) const override;
 
     TNotifyEvent OnChange;
     TNotifyEvent OnDropDown;
@@ -204,6 +216,9 @@ public:
 protected:
     void ItemIndexChanged() override;
     void UserSelected() override;
+    // The sunken field with the text (selected while focused in a drop-down list) and the
+    // drop-down button, pressed while the list is open.
+    void Paint(TCanvas& canvas) const override;
 
 private:
     int DropRows() const;
@@ -229,6 +244,9 @@ public:
 
 protected:
     int BorderEdge() const override { return FBorderStyle == bsNone ? 0 : 2; }
+    // The items from the top, the selected one in the selection colours with a focus
+    // rectangle while focused.
+    void Paint(TCanvas& canvas) const override;
     bool ClickEvents() const override { return false; }
     void UserSelected() override { DoEvent(*this, OnClick, this); }
 
@@ -246,21 +264,30 @@ public:
     bool Checked() const { return FChecked; }
     void SetChecked(bool checked);
     TAlignment Alignment() const { return FAlignment; }
-    void SetAlignment(TAlignment alignment) { FAlignment = alignment; }
+    void SetAlignment(TAlignment alignment) { SetLooks(FAlignment, alignment); }
 
     void Click() override { SetChecked(!FChecked); }
     // Space toggles, as a click does.
     bool KeyDown(TKey key, TShiftState shift) override;
+
+protected:
+    // The 13-pixel sunken box (with its tick when checked) and the caption beside it, on the
+    // side Alignment says (taRightJustify: the caption right of the box).
+    void Paint(TCanvas& canvas) const override;
 
 private:
     bool FChecked = false;
     TAlignment FAlignment = taRightJustify;
 };
 
+// An etched frame with the caption in its top line.
 class TGroupBox : public TCustomControl {
     VCL_DECLARE_CLASS(TGroupBox, TCustomControl)
 public:
     using TCustomControl::TCustomControl;
+
+protected:
+    void Paint(TCanvas& canvas) const override;
 };
 
 } // namespace vcl

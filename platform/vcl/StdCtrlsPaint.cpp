@@ -1,0 +1,160 @@
+// How the standard controls look.
+#include "Edges.h"
+#include "StdCtrls.h"
+
+#include <algorithm>
+
+namespace vcl {
+
+namespace {
+
+// The client area of a control inside its frame, in the control's coordinates.
+TRect InsideFrame(const TControl& control, const TRect& frame) {
+    return Rect(frame.Left, frame.Top, control.Width() - frame.Right,
+                control.Height() - frame.Bottom);
+}
+
+// One row of a list: its text two pixels in, in the selection colours when selected.
+void DrawListRow(TCanvas& canvas, const TRect& row, const std::string& text, bool selected) {
+    const TColor color = canvas.Font()->Color();
+    if (selected) DrawSelection(canvas, row);
+    TRect area = Rect(row.Left + 2, row.Top, row.Right, row.Bottom);
+    canvas.Brush()->SetStyle(bsClear);
+    canvas.TextRect(area, text, {tfSingleLine, tfVerticalCenter, tfNoPrefix});
+    canvas.Brush()->SetStyle(bsSolid);
+    canvas.Font()->SetColor(color);
+}
+
+} // namespace
+
+void TLabel::Paint(TCanvas& canvas) const {
+    TRect r = Rect(0, 0, Width(), Height());
+    if (!FTransparent) canvas.FillRect(r);
+    TTextFormat format = AlignmentFormat(FAlignment);
+    if (FWordWrap) format = format + TTextFormat{tfWordBreak};
+    if (FLayout == tlCenter) format = format + TTextFormat{tfVerticalCenter};
+    if (FLayout == tlBottom) format = format + TTextFormat{tfBottom};
+    DrawCaption(canvas, r, Caption(), format, Enabled());
+}
+
+void TEdit::Paint(TCanvas& canvas) const {
+    TRect r = Rect(0, 0, Width(), Height());
+    DrawSunkenEdge(canvas, r);
+    canvas.Brush()->SetColor(Enabled() ? Color() : clBtnFace);
+    canvas.FillRect(r);
+    TRect text = Rect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom);
+    if (!Enabled()) canvas.Font()->SetColor(clGrayText);
+    canvas.TextRect(text, Text(), {tfSingleLine, tfNoPrefix});
+}
+
+void TMemo::Paint(TCanvas& canvas) const {
+    TWinControl::Paint(canvas);
+    TRect r = InsideFrame(*this, Frame());
+    const int lineHeight = std::max(canvas.TextHeight("Wg"), 1);
+    const int page = std::max(r.Height() / lineHeight, 1);
+    const int count = FLines->Count();
+    const int first = std::max(count - page, 0);
+    if (FScrollBars == ssVertical || FScrollBars == ssBoth) {
+        DrawVerticalScrollBar(canvas, Rect(r.Right - ScrollBarWidth, r.Top, r.Right, r.Bottom),
+                              first, count, page);
+        r.Right -= ScrollBarWidth;
+    }
+    canvas.Brush()->SetStyle(bsClear);
+    for (int i = first; i < count && i - first <= page; ++i) {
+        TRect line = Rect(r.Left + 1, r.Top + (i - first) * lineHeight, r.Right, r.Bottom);
+        canvas.TextRect(line, FLines->Strings(i), {tfSingleLine, tfNoPrefix});
+    }
+    canvas.Brush()->SetStyle(bsSolid);
+}
+
+void TComboBox::Paint(TCanvas& canvas) const {
+    TRect r = Rect(0, 0, Width(), Height());
+    DrawSunkenEdge(canvas, r);
+    canvas.Brush()->SetColor(Enabled() ? Color() : clBtnFace);
+    canvas.FillRect(r);
+    const TRect button = Rect(r.Right - ScrollBarWidth, r.Top, r.Right, r.Bottom);
+    DrawButtonFace(canvas, button, FDroppedDown);
+    TRect arrow = button;
+    if (FDroppedDown) OffsetRect(arrow, 1, 1);
+    DrawArrow(canvas, arrow, TArrowDirection::Down, Enabled() ? clBtnText : clGrayText);
+    TRect field = Rect(r.Left + 1, r.Top + 1, button.Left - 1, r.Bottom - 1);
+    if (!Enabled()) canvas.Font()->SetColor(clGrayText);
+    const bool selected = Focused() && FStyle == csDropDownList && !FDroppedDown;
+    if (selected) DrawSelection(canvas, field);
+    field.Left += 2;
+    canvas.Brush()->SetStyle(bsClear);
+    canvas.TextRect(field, Text(), {tfSingleLine, tfVerticalCenter, tfNoPrefix});
+    canvas.Brush()->SetStyle(bsSolid);
+    if (selected) canvas.DrawFocusRect(Rect(field.Left - 2, field.Top, field.Right, field.Bottom));
+}
+
+void TComboBox::PaintPopup(TCanvas& canvas) const {
+    const TRect bounds = PopupBounds();
+    TRect r = Rect(0, 0, bounds.Width(), bounds.Height());
+    Frame3D(canvas, r, clWindowFrame, clWindowFrame, 1);
+    canvas.Brush()->SetColor(clWindow);
+    canvas.FillRect(r);
+    canvas.Font()->Assign(Font());
+    const int rows = DropRows();
+    if (Items()->Count() > rows) {
+        DrawVerticalScrollBar(canvas, Rect(r.Right - ScrollBarWidth, r.Top, r.Right, r.Bottom), 0,
+                              Items()->Count(), rows);
+        r.Right -= ScrollBarWidth;
+    }
+    for (int i = 0; i < std::min(rows, Items()->Count()); ++i)
+        DrawListRow(canvas,
+                    Rect(r.Left, r.Top + i * ItemHeight(), r.Right, r.Top + (i + 1) * ItemHeight()),
+                    Items()->Strings(i), i == FDropIndex);
+}
+
+void TListBox::Paint(TCanvas& canvas) const {
+    TWinControl::Paint(canvas);
+    const TRect r = InsideFrame(*this, Frame());
+    for (int i = 0; i < Items()->Count() && i * ItemHeight() < r.Height(); ++i) {
+        const TRect row =
+            Rect(r.Left, r.Top + i * ItemHeight(), r.Right, r.Top + (i + 1) * ItemHeight());
+        DrawListRow(canvas, row, Items()->Strings(i), i == ItemIndex());
+        if (i == ItemIndex() && Focused()) canvas.DrawFocusRect(row);
+    }
+}
+
+void TCheckBox::Paint(TCanvas& canvas) const {
+    canvas.FillRect(Rect(0, 0, Width(), Height()));
+    constexpr int Box = 13;
+    const bool right = FAlignment == taRightJustify;
+    const int boxLeft = right ? 0 : Width() - Box;
+    TRect box = Bounds(boxLeft, (Height() - Box) / 2, Box, Box);
+    DrawSunkenEdge(canvas, box);
+    canvas.Brush()->SetColor(Enabled() ? clWindow : clBtnFace);
+    canvas.FillRect(box);
+    if (FChecked) DrawCheckMark(canvas, box, Enabled() ? clWindowText : clGrayText);
+    TRect text =
+        right ? Rect(Box + 4, 0, Width(), Height()) : Rect(0, 0, Width() - Box - 4, Height());
+    DrawCaption(canvas, text, Caption(), {tfSingleLine, tfVerticalCenter}, Enabled());
+    if (Focused()) {
+        TRect extent = text;
+        canvas.TextRect(extent, Caption(), {tfSingleLine, tfCalcRect});
+        const int top = (Height() - extent.Height()) / 2;
+        canvas.DrawFocusRect(Rect(text.Left - 1, top, extent.Right + 1, top + extent.Height()));
+    }
+}
+
+void TGroupBox::Paint(TCanvas& canvas) const {
+    canvas.FillRect(Rect(0, 0, Width(), Height()));
+    const int top = canvas.TextHeight("0") / 2;
+    // The etched frame: a shadow box with a highlight box one pixel down and right.
+    TRect light = Rect(1, top + 1, Width(), Height());
+    Frame3D(canvas, light, clBtnHighlight, clBtnHighlight, 1);
+    TRect dark = Rect(0, top, Width() - 1, Height() - 1);
+    Frame3D(canvas, dark, clBtnShadow, clBtnShadow, 1);
+    if (Caption().empty()) return;
+    TRect text = Rect(8, 0, Width() - 8, Height());
+    canvas.TextRect(text, Caption(), {tfSingleLine, tfCalcRect});
+    text.Left -= 1;
+    text.Right += 1;
+    canvas.FillRect(text);
+    text.Left += 1;
+    DrawCaption(canvas, text, Caption(), {tfSingleLine}, Enabled());
+}
+
+} // namespace vcl
