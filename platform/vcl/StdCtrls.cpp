@@ -40,6 +40,27 @@ const TClassInfo& TLabel::StaticClass() {
     return info;
 }
 
+void TLabel::SetAutoSize(bool autoSize) {
+    if (autoSize == FAutoSize) return;
+    FAutoSize = autoSize;
+    AdjustBounds();
+}
+
+void TLabel::Loaded() {
+    TGraphicControl::Loaded();
+    AdjustBounds();
+}
+
+void TLabel::AdjustBounds() {
+    if (!FAutoSize || FWordWrap || Loading() || Align() != alNone) return;
+    TBitmap measure;
+    measure.Canvas()->Font()->Assign(Font());
+    TRect text = Rect(0, 0, 0, 0);
+    measure.Canvas()->TextRect(text, Caption().empty() ? " " : Caption(), {tfCalcRect});
+    const int left = FAlignment == taRightJustify ? Left() + Width() - text.Width() : Left();
+    SetBounds(left, Top(), text.Width(), text.Height());
+}
+
 const TClassInfo& TEdit::StaticClass() {
     static const TClassInfo info = TClassBuilder<TEdit>("TEdit")
                                        .Prop("Text", &TEdit::Text, &TEdit::SetText)

@@ -48,9 +48,10 @@ public:
 
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment alignment) { SetLooks(FAlignment, alignment); }
-    // Kept as set: the library measures no text.
+    // An auto-sized label without word wrap takes its text's size (a right-aligned one keeps
+    // its right edge) when its caption changes and once loaded.
     bool AutoSize() const { return FAutoSize; }
-    void SetAutoSize(bool autoSize) { FAutoSize = autoSize; }
+    void SetAutoSize(bool autoSize);
     TTextLayout Layout() const { return FLayout; }
     void SetLayout(TTextLayout layout) { SetLooks(FLayout, layout); }
     bool WordWrap() const { return FWordWrap; }
@@ -58,10 +59,15 @@ public:
     bool Transparent() const { return FTransparent; }
     void SetTransparent(bool transparent) { SetLooks(FTransparent, transparent); }
 
+    void Loaded() override;
+
 protected:
     void Paint(TCanvas& canvas) const override;
+    void TextChanged() override { AdjustBounds(); }
 
 private:
+    void AdjustBounds();
+
     TAlignment FAlignment = taLeftJustify;
     bool FAutoSize = true;
     TTextLayout FLayout = tlTop;

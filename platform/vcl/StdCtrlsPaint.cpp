@@ -152,6 +152,7 @@ void TGroupBox::Paint(TCanvas& canvas) const {
     canvas.TextRect(text, Caption(), {tfSingleLine, tfCalcRect});
     text.Left -= 1;
     text.Right += 1;
+    canvas.Brush()->SetColor(Color());
     canvas.FillRect(text);
     text.Left += 1;
     DrawCaption(canvas, text, Caption(), {tfSingleLine}, Enabled());

@@ -1,6 +1,9 @@
 #include "ValEdit.h"
 
+#include "Edges.h"
 #include "Published.h"
+
+#include <algorithm>
 
 namespace vcl {
 
@@ -104,6 +107,65 @@ void TValueListEditor::UserSetValue(int index, const std::string& value) {
         throw EInvalidOperation("The value of " + key + " is read-only");
     }
     FStrings->SetStrings(index, key + "=" + value);
+    SetLooks(FRow, index);
+}
+
+void TValueListEditor::Paint(TCanvas& canvas) const {
+    TWinControl::Paint(canvas);
+    const TRect f = Frame();
+    const TRect area = Rect(f.Left, f.Top, Width() - f.Right, Height() - f.Bottom);
+    // The rows that fit whole below the title row.
+    const int page = std::max(area.Height() / (RowHeight + 1) - 1, 0);
+    const TColor textColor = canvas.Font()->Color();
+    auto cell = [&](TRect r, const std::string& text, bool fixed, bool selected) {
+        canvas.Brush()->SetColor(fixed ? clBtnFace : clWindow);
+        canvas.FillRect(r);
+        if (fixed) {
+            TRect edge = r;
+            Frame3D(canvas, edge, clBtnHighlight, clBtnShadow, 1);
+        }
+        if (selected) DrawSelection(canvas, r);
+        TRect textArea = Rect(r.Left + 2, r.Top, r.Right - 2, r.Bottom);
+        canvas.Brush()->SetStyle(bsClear);
+        canvas.TextRect(textArea, text, {tfSingleLine, tfVerticalCenter, tfNoPrefix});
+        canvas.Brush()->SetStyle(bsSolid);
+        canvas.Font()->SetColor(textColor);
+    };
+    // The value column takes the width the key column and the scroll bar leave.
+    const int bar = RowCount() > page ? ScrollBarWidth : 0;
+    const int keyWidth = ColWidth(0);
+    const int valueWidth = std::max(area.Width() - bar - keyWidth - 2, 0);
+    const int left = area.Left;
+    // Each cell is its column's width and RowHeight high, with a line right of it and below.
+    auto row = [&](int top, const std::string& key, const std::string& value, bool fixedValue,
+                   bool current) {
+        canvas.Brush()->SetColor(clBtnFace);
+        canvas.FillRect(Bounds(left, top + RowHeight, keyWidth + valueWidth + 2, 1));
+        canvas.FillRect(Bounds(left + keyWidth, top, 1, RowHeight));
+        canvas.FillRect(Bounds(left + keyWidth + valueWidth + 1, top, 1, RowHeight));
+        cell(Bounds(left, top, keyWidth, RowHeight), key, true, false);
+        const TRect valueCell = Bounds(left + keyWidth + 1, top, valueWidth, RowHeight);
+        cell(valueCell, value, fixedValue, current);
+        return valueCell;
+    };
+    const std::string keyTitle = FTitleCaptions->Count() > 0 ? FTitleCaptions->Strings(0) : "";
+    const std::string valueTitle = FTitleCaptions->Count() > 1 ? FTitleCaptions->Strings(1) : "";
+    row(area.Top, keyTitle, valueTitle, true, false);
+    for (int i = 0; i < RowCount() && i < page; ++i) {
+        const bool current = i == FRow && Focused();
+        const TRect value =
+            row(area.Top + (i + 1) * (RowHeight + 1), Keys(i), Values(i), false, current);
+        if (i == FRow && ItemProps(i)->EditStyle() == esPickList) {
+            const TRect button =
+                Rect(value.Right - ScrollBarWidth, value.Top, value.Right, value.Bottom);
+            DrawButtonFace(canvas, button, false);
+            DrawArrow(canvas, button, TArrowDirection::Down, clBtnText);
+        }
+    }
+    if (RowCount() > page)
+        DrawVerticalScrollBar(canvas,
+                              Rect(area.Right - ScrollBarWidth, area.Top, area.Right, area.Bottom),
+                              0, RowCount(), page);
 }
 
 namespace {

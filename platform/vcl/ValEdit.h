@@ -53,6 +53,10 @@ private:
 
 // ColWidths is a list of numbers, one per column (the key column first), as the lines of a
 // string list, so that descriptions write it as any other list.
+//
+// Looks: a sunken grid with the title row and the key column fixed (raised, in clBtnFace),
+// rows RowHeight high under 1-pixel lines, the current row's value cell selected with the
+// pick list's drop button when it has one, a vertical scroll bar when the rows do not fit.
 class TValueListEditor : public TCustomControl {
     VCL_DECLARE_CLASS(TValueListEditor, TCustomControl)
 public:
@@ -75,7 +79,8 @@ public:
     void SetTitleCaptions(TStrings* captions) { FTitleCaptions->Assign(captions); }
     TStrings* ColWidths() const { return FColWidths.get(); }
     void SetColWidths(TStrings* widths) { FColWidths->Assign(widths); }
-    // The width of column `col` (0 keys, 1 values); 64 when the list does not say.
+    // The width of column `col` (0 keys, 1 values); 64 when the list does not say. The value
+    // column is drawn as wide as the key column leaves it.
     int ColWidth(int col) const;
     TKeyOptions KeyOptions() const { return FKeyOptions; }
     void SetKeyOptions(TKeyOptions options) { FKeyOptions = options; }
@@ -85,14 +90,23 @@ public:
     // The user sets a row's value: a pick-list row takes only a value of its pick list, a
     // read-only row nothing else. EInvalidOperation otherwise.
     void UserSetValue(int index, const std::string& value);
+    // The current row (the one last edited; 0 at first).
+    int Row() const { return FRow; }
+
+    static constexpr int RowHeight = 18;
 
     TGetPickListEvent OnGetPickList;
+
+protected:
+    int BorderEdge() const override { return 2; }
+    void Paint(TCanvas& canvas) const override;
 
 private:
     std::unique_ptr<TValueListStrings> FStrings;
     std::unique_ptr<TStringList> FTitleCaptions;
     std::unique_ptr<TStringList> FColWidths;
     TKeyOptions FKeyOptions;
+    int FRow = 0;
 };
 
 } // namespace vcl
