@@ -13,16 +13,14 @@
 
 namespace vornide {
 
-void State(Session& session, const Args&) {
-    session.Out() << BuildState(session.Ide()).dump() << "\n";
-}
+void State(Session& session, const Args&) { session.Out() << BuildState(session).dump() << "\n"; }
 
 void Expect(Session& session, const Args& args) {
-    vornide::Expect(BuildState(session.Ide()), args[0], args[1]);
+    vornide::Expect(BuildState(session), args[0], args[1]);
 }
 
 void Show(Session& session, const Args& args) {
-    session.Out() << args[0] << ": " << ValueAt(BuildState(session.Ide()), args[0]).dump() << "\n";
+    session.Out() << args[0] << ": " << ValueAt(BuildState(session), args[0]).dump() << "\n";
 }
 
 namespace {

@@ -83,6 +83,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.faults.Include(*fault);
         } else if (arg == "--demo")
             options.demo = true;
+        else if (arg == "--gui")
+            options.gui = true;
         else if (arg == "--help")
             options.help = true;
         else if (arg == "--version")
@@ -117,6 +119,8 @@ const std::string& UsageText() {
         "  --fault NAME        take a part of the IDE away (repeatable); NAME is one of\n" +
         FaultList() +
         "  --demo              run the narrated demonstration\n"
+        "  --gui               real windows on the display, on the system clock; without a\n"
+        "                      SCRIPT the IDE runs until its main form is closed\n"
         "  --help, --version\n"
         "\n"
         "Type help at the prompt for the commands.\n";

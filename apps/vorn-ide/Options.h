@@ -25,6 +25,7 @@ struct Options {
     ViewerMode viewer = ViewerMode::Auto;
     ide::TFaults faults;
     bool demo = false;
+    bool gui = false;
     bool help = false;
     bool version = false;
 };

@@ -5,6 +5,8 @@
 
 #include "Forms.h"
 
+#include "screen/LiveScreen.h"
+
 #include <iostream>
 
 namespace vornide {
@@ -47,6 +49,7 @@ void Session::Carry(const ScriptLine& line) {
         } catch (const ScriptError& error) {
             Fail(line.number, error.what());
         }
+        if (FLiveScreen) FLiveScreen->Update();
     });
 }
 

@@ -13,6 +13,9 @@
 namespace ide {
 class TIde;
 }
+namespace screen {
+class TLiveScreen;
+}
 
 namespace vornide {
 
@@ -32,9 +35,13 @@ public:
     const Options& RunOptions() const { return FOptions; }
     RunViewer& Viewer() const { return FViewer; }
     std::ostream& Out() const { return FOut; }
+    // The live windows in --gui, else nothing.
+    screen::TLiveScreen* LiveScreen() const { return FLiveScreen; }
+    void SetLiveScreen(screen::TLiveScreen* liveScreen) { FLiveScreen = liveScreen; }
 
     // Carries out one command now. A script error is recorded (Fail); an error that escapes
-    // the IDE or the add-in goes to the application, which reports it as the IDE does.
+    // the IDE or the add-in goes to the application, which reports it as the IDE does. The
+    // live windows follow what the command did.
     void Carry(const ScriptLine& line);
     // Runs IDE work on behalf of a line (loading at start, shutting down at the end), with an
     // escaping error reported as the IDE does.
@@ -65,6 +72,7 @@ private:
     RunViewer& FViewer;
     std::ostream& FOut;
     bool FInteractive;
+    screen::TLiveScreen* FLiveScreen = nullptr;
     int FCurrentLine = 0;
     std::optional<ScriptFailure> FFailure;
     bool FQuitRequested = false;

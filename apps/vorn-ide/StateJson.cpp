@@ -1,10 +1,12 @@
 #include "StateJson.h"
 
+#include "Session.h"
 #include "WindowAccess.h"
 
 #include "StringList.h"
 
 #include "ide/Ide.h"
+#include "screen/LiveScreen.h"
 
 namespace vornide {
 
@@ -20,12 +22,27 @@ nlohmann::json FormNames() {
 
 } // namespace
 
-nlohmann::json BuildState(const ide::TIde& ide) {
-    return {
+nlohmann::json BuildState(const Session& session) {
+    const ide::TIde& ide = session.Ide();
+    nlohmann::json state = {
         {"time", vcl::Application->Now()},           {"package", PackageState(ide)},
         {"window", WindowState(PaletteWindow(ide))}, {"ide", IdeState(ide)},
         {"dialog", DialogState(ModalDialog())},      {"forms", FormNames()},
     };
+    if (session.LiveScreen()) state["screen"] = ScreenState(session);
+    return state;
+}
+
+nlohmann::json ScreenState(const Session& session) {
+    nlohmann::json windows = nlohmann::json::array();
+    for (const screen::TNativeWindow& w : session.LiveScreen()->Windows())
+        windows.push_back({{"title", w.Title},
+                           {"left", w.Left},
+                           {"top", w.Top},
+                           {"width", w.Width},
+                           {"height", w.Height},
+                           {"popup", w.Popup}});
+    return windows;
 }
 
 nlohmann::json Lines(const vcl::TStrings& strings) {

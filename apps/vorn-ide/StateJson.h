@@ -15,7 +15,12 @@ class TStrings;
 
 namespace vornide {
 
-nlohmann::json BuildState(const ide::TIde& ide);
+class Session;
+
+nlohmann::json BuildState(const Session& session);
+// The native windows of --gui, bottom first: title, position and size as the window system
+// reports them.
+nlohmann::json ScreenState(const Session& session);
 
 // null for no window or dialog; a part the form lacks reads null.
 nlohmann::json WindowState(const vcl::TCustomForm* window);

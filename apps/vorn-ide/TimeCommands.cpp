@@ -7,10 +7,17 @@
 
 #include "Application.h"
 
+#include "screen/LiveScreen.h"
+
 namespace vornide {
 
-void Wait(Session&, const Args& args) {
-    vcl::Application->AdvanceTime(IntArgument(args[0], "the time"));
+// In --gui the time is real and the windows are live while it passes.
+void Wait(Session& session, const Args& args) {
+    const int ms = IntArgument(args[0], "the time");
+    if (screen::TLiveScreen* live = session.LiveScreen())
+        live->RunFor(ms);
+    else
+        vcl::Application->AdvanceTime(ms);
 }
 
 void Pump(Session&, const Args&) { vcl::Application->ProcessMessages(); }

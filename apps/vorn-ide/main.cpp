@@ -11,6 +11,7 @@
 
 #include "ide/Ide.h"
 #include "ide/ShippedPalettes.h"
+#include "screen/LiveScreen.h"
 
 #include <fstream>
 #include <iostream>
@@ -39,9 +40,16 @@ struct Input {
     std::unique_ptr<std::istream> owned;
     std::istream* stream = nullptr;
     std::unique_ptr<TerminalInput> terminal;
+    bool live = false; // --gui without a script: the windows are the input
 
-    std::function<std::optional<std::string>()> Lines() {
+    std::function<std::optional<std::string>()> Lines(const Session& session) {
         if (terminal) return [this] { return terminal->NextLine(); };
+        // The run goes on a few milliseconds of live windows at a time until the IDE quits.
+        if (live)
+            return [&session]() -> std::optional<std::string> {
+                if (session.QuitRequested()) return std::nullopt;
+                return "wait 20";
+            };
         return [this]() -> std::optional<std::string> {
             std::string line;
             if (!std::getline(*stream, line)) return std::nullopt;
@@ -57,6 +65,8 @@ std::optional<Input> OpenInput(const Options& options) {
         input.owned = std::make_unique<std::istringstream>(DemoScript());
     else if (options.script && *options.script != "-")
         input.owned = std::make_unique<std::ifstream>(*options.script);
+    else if (!options.script && options.gui)
+        input.live = true;
     else if (!options.script && isatty(STDIN_FILENO))
         input.terminal = std::make_unique<TerminalInput>(std::cout);
     if (input.owned && !*input.owned) return std::nullopt;
@@ -80,17 +90,42 @@ public:
     IdeErrorReport& operator=(const IdeErrorReport&) = delete;
 };
 
+// --gui: the IDE's main form on the screen; its close box, or the window system's request to
+// end, is a quit; any other form's close box closes it.
+void ShowLive(screen::TLiveScreen& live, Session& session) {
+    session.SetLiveScreen(&live);
+    live.OnCloseBox = [&session](vcl::TCustomForm& form) {
+        if (&form == session.Ide().MainForm())
+            session.RequestQuit();
+        else
+            form.Close();
+    };
+    live.OnQuit = [&session] { session.RequestQuit(); };
+    session.Ide().MainForm()->Show();
+    live.Update();
+}
+
 int Run(const Options& options) {
     std::optional<Input> input = OpenInput(options);
     if (!input) {
         std::cerr << "vorn-ide: cannot read the script " << *options.script << "\n";
         return 2;
     }
-    const bool interactive = input->terminal != nullptr;
-    if (interactive)
+    const bool interactive = input->terminal || input->live;
+    if (interactive || options.gui)
         vcl::Application->SetClock(std::make_unique<vcl::TSystemClock>());
     else
         vcl::Application->SetClock(std::make_unique<vcl::TVirtualClock>());
+
+    std::unique_ptr<screen::TLiveScreen> live;
+    if (options.gui) {
+        try {
+            live = std::make_unique<screen::TLiveScreen>();
+        } catch (const std::runtime_error& error) {
+            std::cerr << "vorn-ide: " << error.what() << "\n";
+            return 1;
+        }
+    }
 
     // The viewer's settings must be in place before the package's client first looks.
     RunViewer viewer(options.viewer);
@@ -105,9 +140,10 @@ int Run(const Options& options) {
     ideOptions.DesktopFile = options.desktop.value_or("");
     ideOptions.Faults = options.faults;
     ide.Start(ideOptions);
+    if (live) ShowLive(*live, session);
     if (!options.noPackage) session.RunAtLine(0, [&] { ide.LoadPackage(options.package); });
 
-    ScriptReader reader(input->Lines());
+    ScriptReader reader(input->Lines(session));
     return Driver(session, reader).Run();
 }
 

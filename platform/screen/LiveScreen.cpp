@@ -1,0 +1,301 @@
+#include "screen/LiveScreen.h"
+
+#include "screen/NativeInput.h"
+#include "screen/WindowPicture.h"
+
+#include "Hints.h"
+#include "Input.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+
+namespace screen {
+
+namespace {
+
+bool FormAlive(const vcl::TCustomForm* form) {
+    for (int i = 0; i < vcl::Screen->FormCount(); ++i)
+        if (vcl::Screen->Forms(i) == form) return true;
+    return false;
+}
+
+bool PopupOpen(const vcl::TPopup* popup) {
+    const auto& popups = vcl::Input().Popups();
+    return std::find(popups.begin(), popups.end(), popup) != popups.end();
+}
+
+bool Resizable(const vcl::TCustomForm& form) {
+    return form.BorderStyle() == vcl::bsSizeable || form.BorderStyle() == vcl::bsSizeToolWin;
+}
+
+// The client area on the screen, where the native window goes.
+vcl::TRect ClientBounds(const vcl::TCustomForm& form) {
+    const vcl::TPoint origin = form.ClientOrigin();
+    return vcl::Bounds(origin.X, origin.Y, form.ClientWidth(), form.ClientHeight());
+}
+
+vcl::TRect Scaled(const vcl::TRect& r, int scale) {
+    return {r.Left * scale, r.Top * scale, r.Right * scale, r.Bottom * scale};
+}
+
+// The window system moved the window of `form` to `origin` (its client area's corner).
+void MoveForm(vcl::TCustomForm& form, vcl::TPoint origin) {
+    const vcl::TPoint now = form.ClientOrigin();
+    if (origin == now) return;
+    form.SetBounds(form.Left() + origin.X - now.X, form.Top() + origin.Y - now.Y, form.Width(),
+                   form.Height());
+}
+
+void SizeForm(vcl::TCustomForm& form, int clientWidth, int clientHeight) {
+    if (clientWidth == form.ClientWidth() && clientHeight == form.ClientHeight()) return;
+    form.SetBounds(form.Left(), form.Top(), clientWidth + form.Width() - form.ClientWidth(),
+                   clientHeight + form.Height() - form.ClientHeight());
+}
+
+} // namespace
+
+// One native window and what it shows: a form, a popup or the hint window.
+struct TLiveScreen::TWindow {
+    SDL_Window* Native = nullptr;
+    uint32_t Id = 0;
+    vcl::TCustomForm* Form = nullptr;
+    vcl::TPopup* Popup = nullptr;
+    vcl::THintWindow* Hint = nullptr;
+    vcl::TRect Bounds; // logical screen pixels, as last given to the window system
+    std::string Title;
+
+    TWindow() = default;
+    TWindow(const TWindow&) = delete;
+    TWindow& operator=(const TWindow&) = delete;
+    ~TWindow() { SDL_DestroyWindow(Native); }
+
+    const void* Shows() const {
+        return Form    ? static_cast<const void*>(Form)
+               : Popup ? static_cast<const void*>(Popup)
+                       : static_cast<const void*>(Hint);
+    }
+    // Whether what it shows is still there to be shown.
+    bool Alive() const {
+        if (Form) return FormAlive(Form);
+        if (Popup) return PopupOpen(Popup);
+        return Hint && vcl::Input().HintWindow() == Hint;
+    }
+    // The form that hears the window's input; nothing for a popup's.
+    vcl::TCustomForm* InputForm() const { return Form && FormAlive(Form) ? Form : nullptr; }
+    // The window's top-left corner on the screen (logical pixels).
+    vcl::TPoint Origin() const { return {Bounds.Left, Bounds.Top}; }
+};
+
+TLiveScreen::TLiveScreen() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+    // The program decides what closing a window means.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_StartTextInput();
+}
+
+TLiveScreen::~TLiveScreen() {
+    FWindows.clear();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+TLiveScreen::TWindow* TLiveScreen::Find(uint32_t windowId) const {
+    for (const auto& window : FWindows)
+        if (window->Id == windowId && window->Alive()) return window.get();
+    return nullptr;
+}
+
+void TLiveScreen::Update() {
+    // What is to be shown, bottom first: the forms, the popups, the hint.
+    struct TWanted {
+        vcl::TCustomForm* Form = nullptr;
+        vcl::TPopup* Popup = nullptr;
+        vcl::THintWindow* Hint = nullptr;
+    };
+    std::vector<TWanted> wanted;
+    for (int i = 0; i < vcl::Screen->FormCount(); ++i) {
+        vcl::TCustomForm* form = vcl::Screen->Forms(i);
+        if (!form->Parent() && form->Visible() && !form->Destroying()) wanted.push_back({form});
+    }
+    for (vcl::TPopup* popup : vcl::Input().Popups())
+        wanted.push_back({nullptr, popup});
+    if (vcl::THintWindow* hint = vcl::Input().HintWindow(); hint && hint->Visible())
+        wanted.push_back({nullptr, nullptr, hint});
+
+    std::erase_if(FWindows, [&](const std::unique_ptr<TWindow>& window) {
+        return !window->Alive() || std::none_of(wanted.begin(), wanted.end(), [&](auto& w) {
+            return w.Form == window->Form && w.Popup == window->Popup && w.Hint == window->Hint;
+        });
+    });
+
+    const int scale = DeviceScale();
+    for (const TWanted& w : wanted) {
+        auto it = std::find_if(FWindows.begin(), FWindows.end(), [&](auto& window) {
+            return window->Form == w.Form && window->Popup == w.Popup && window->Hint == w.Hint;
+        });
+        const vcl::TRect bounds = w.Form    ? ClientBounds(*w.Form)
+                                  : w.Popup ? w.Popup->PopupBounds()
+                                            : w.Hint->BoundsRect();
+        const std::string title = w.Form ? w.Form->Caption() : "";
+        const vcl::TRect device = Scaled(bounds, scale);
+        if (it == FWindows.end()) {
+            auto window = std::make_unique<TWindow>();
+            window->Form = w.Form;
+            window->Popup = w.Popup;
+            window->Hint = w.Hint;
+            Uint32 flags = SDL_WINDOW_HIDDEN;
+            if (w.Form)
+                flags |= Resizable(*w.Form) ? SDL_WINDOW_RESIZABLE : 0;
+            else
+                flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR |
+                         SDL_WINDOW_ALWAYS_ON_TOP |
+                         (w.Hint ? SDL_WINDOW_TOOLTIP : SDL_WINDOW_POPUP_MENU);
+            window->Native =
+                SDL_CreateWindow(title.c_str(), device.Left, device.Top,
+                                 std::max(device.Width(), 1), std::max(device.Height(), 1), flags);
+            if (!window->Native)
+                throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+            window->Id = SDL_GetWindowID(window->Native);
+            window->Bounds = bounds;
+            window->Title = title;
+            SDL_ShowWindow(window->Native);
+            FWindows.push_back(std::move(window));
+            it = std::prev(FWindows.end());
+            PresentAll(**it);
+            continue;
+        }
+        TWindow& window = **it;
+        if (title != window.Title) {
+            SDL_SetWindowTitle(window.Native, title.c_str());
+            window.Title = title;
+        }
+        if (bounds != window.Bounds) {
+            if (bounds.Left != window.Bounds.Left || bounds.Top != window.Bounds.Top)
+                SDL_SetWindowPosition(window.Native, device.Left, device.Top);
+            if (bounds.Width() != window.Bounds.Width() ||
+                bounds.Height() != window.Bounds.Height())
+                SDL_SetWindowSize(window.Native, std::max(device.Width(), 1),
+                                  std::max(device.Height(), 1));
+            window.Bounds = bounds;
+            PresentAll(window);
+        } else {
+            PresentChanged(window);
+        }
+    }
+}
+
+void TLiveScreen::TakeEvents(int timeoutMs) {
+    SDL_Event event;
+    if (!SDL_WaitEventTimeout(&event, std::max(timeoutMs, 1))) return;
+    do
+        Post(&event);
+    while (SDL_PollEvent(&event));
+}
+
+void TLiveScreen::RunFor(int64_t ms) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(ms);
+    while (true) {
+        Update();
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+        if (left <= 0) break;
+        TakeEvents(static_cast<int>(std::min<int64_t>(left, 10)));
+        vcl::Application->ProcessMessages();
+    }
+    vcl::Application->ProcessMessages();
+    Update();
+}
+
+void TLiveScreen::PresentAll(TWindow& window) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window.Native);
+    if (!surface) return;
+    if (window.Form)
+        DrawForm(*window.Form, *surface, SDL_Rect{0, 0, surface->w, surface->h});
+    else if (window.Popup)
+        DrawPopup(*window.Popup, *surface);
+    else
+        DrawHint(*window.Hint, *surface);
+    SDL_UpdateWindowSurface(window.Native);
+}
+
+void TLiveScreen::PresentChanged(TWindow& window) {
+    // Popups and hints are small: drawn whole each time.
+    if (!window.Form) PresentAll(window);
+}
+
+std::vector<TNativeWindow> TLiveScreen::Windows() const {
+    std::vector<TNativeWindow> windows;
+    for (const auto& window : FWindows) {
+        TNativeWindow w;
+        w.Title = SDL_GetWindowTitle(window->Native);
+        SDL_GetWindowPosition(window->Native, &w.Left, &w.Top);
+        SDL_GetWindowSize(window->Native, &w.Width, &w.Height);
+        w.Popup = window->Form == nullptr;
+        windows.push_back(std::move(w));
+    }
+    return windows;
+}
+
+void TLiveScreen::Post(const void* native) {
+    const SDL_Event& event = *static_cast<const SDL_Event*>(native);
+    if (event.type == SDL_QUIT) {
+        if (OnQuit) vcl::Application->PostMessage(OnQuit);
+        return;
+    }
+    const uint32_t id = NativeWindowId(event);
+    if (id == 0) return;
+    if (event.type == SDL_WINDOWEVENT) {
+        const SDL_WindowEvent& e = event.window;
+        vcl::Application->PostMessage([this, id, e] {
+            TWindow* window = Find(id);
+            vcl::TCustomForm* form = window ? window->InputForm() : nullptr;
+            if (!window) return;
+            const int scale = DeviceScale();
+            switch (e.event) {
+            case SDL_WINDOWEVENT_CLOSE:
+                if (!form) return;
+                if (OnCloseBox)
+                    OnCloseBox(*form);
+                else
+                    form->Close();
+                break;
+            case SDL_WINDOWEVENT_LEAVE:
+                vcl::Input().MouseExit(form);
+                break;
+            case SDL_WINDOWEVENT_MOVED:
+                if (!form) return;
+                MoveForm(*form, {e.data1 / scale, e.data2 / scale});
+                window->Bounds = ClientBounds(*form);
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                if (!form) return;
+                SizeForm(*form, e.data1 / scale, e.data2 / scale);
+                window->Bounds = ClientBounds(*form);
+                PresentAll(*window);
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                PresentAll(*window);
+                break;
+            default:
+                break;
+            }
+        });
+        return;
+    }
+    std::optional<TInputReport> report = ReadInput(event);
+    if (!report) return;
+    vcl::Application->PostMessage([this, id, report = *report] {
+        if (TWindow* window = Find(id)) {
+            const int scale = DeviceScale();
+            const vcl::TPoint origin = window->Origin();
+            Deliver(report, window->InputForm(),
+                    {origin.X + report.X / scale, origin.Y + report.Y / scale});
+        }
+    });
+}
+
+} // namespace screen
