@@ -49,7 +49,11 @@ void Session::Carry(const ScriptLine& line) {
         } catch (const ScriptError& error) {
             Fail(line.number, error.what());
         }
-        if (FLiveScreen) FLiveScreen->Update();
+        // A test that drives the live windows reads each answer as it comes.
+        if (FLiveScreen) {
+            FLiveScreen->Update();
+            FOut.flush();
+        }
     });
 }
 

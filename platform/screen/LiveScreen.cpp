@@ -94,6 +94,8 @@ TLiveScreen::TLiveScreen() {
         throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
     // The program decides what closing a window means.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // A click that brings a window the focus is a click all the same, as on the host.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_StartTextInput();
 }
 

@@ -1,0 +1,152 @@
+// The live IDE in a real X server, worked with real mouse and key events. Places inside the
+// windows come from the forms' layouts: the palette window's client area is 231 x 616 with the
+// page list at (0, 38, 232 x 21) and the tool grid's 35 x 35 buttons, six to a row, from
+// (2, 66) inside the scroll box's two-pixel bevel.
+#include "LiveSession.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+
+using live::LiveSession;
+using live::ScreenPicture;
+using live::WindowGeometry;
+
+namespace {
+
+constexpr uint32_t BtnFace = 0xC0C0C0; // clBtnFace in the classic scheme
+constexpr uint32_t WindowWhite = 0xFFFFFF;
+constexpr uint32_t InfoBk = 0xFFFFE1;
+
+struct LiveIde : testing::Test {
+    std::unique_ptr<LiveSession> Ide;
+    WindowGeometry Palette;
+
+    void SetUp() override {
+        Ide = std::make_unique<LiveSession>();
+        Ide->Send("view\nselect-page Standard\n");
+        Palette = Ide->WaitForWindow("Vorn Palette");
+    }
+    void TearDown() override {
+        const int status = Ide->Finish();
+        EXPECT_EQ(status, 0) << Ide->Output();
+    }
+
+    void MoveTo(const WindowGeometry& w, int x, int y) {
+        Ide->Xdotool({"mousemove", std::to_string(w.X + x), std::to_string(w.Y + y)});
+    }
+    // A click, and a short while for the IDE to take it.
+    void Click(const WindowGeometry& w, int x, int y) {
+        MoveTo(w, x, y);
+        Ide->Xdotool({"click", "1"});
+        Ide->Send("wait 100\n");
+    }
+    // The centre of the grid button at `index` in the palette window.
+    static std::pair<int, int> GridButton(int index) {
+        return {2 + index % 6 * 35 + 17, 66 + index / 6 * 35 + 17};
+    }
+    // Lets the IDE take the events sent so far, then reads a state value.
+    std::string After(const std::string& path) {
+        Ide->Send("wait 100\n");
+        return Ide->Show(path);
+    }
+};
+
+} // namespace
+
+TEST_F(LiveIde, APageIsChosenInTheOpenPageList) {
+    ASSERT_EQ(Ide->Show("window.pageList.itemIndex"), "0");
+    Click(Palette, 100, 48);
+    // The list opens below the box: one pixel of frame, then 13 pixels an item.
+    const int itemY = 38 + 21 + 1 + 2 * 13 + 6;
+    Ide->WaitForPopupAt(Palette.X + 100, Palette.Y + itemY, Palette.Id);
+    const nlohmann::json screen = nlohmann::json::parse(After("screen"));
+    ASSERT_EQ(screen.size(), 3u) << screen;
+    EXPECT_EQ(screen[2]["popup"], true);
+    EXPECT_EQ(screen[2]["left"], Palette.X);
+    EXPECT_EQ(screen[2]["top"], Palette.Y + 59);
+    const ScreenPicture open = Ide->TakeScreenPicture("open");
+    EXPECT_EQ(open.At(Palette.X + 100, Palette.Y + itemY), WindowWhite);
+    EXPECT_EQ(open.At(Palette.X + 100, Palette.Y + 59), 0u); // the list's frame
+
+    Ide->Xdotool({"click", "1"});
+    EXPECT_EQ(After("window.pageList.itemIndex"), "2");
+    EXPECT_EQ(nlohmann::json::parse(Ide->Show("screen")).size(), 2u);
+}
+
+TEST_F(LiveIde, AGridButtonReleasedSelectsTheToolAndWithShiftLocksIt) {
+    const auto [bx, by] = GridButton(6);
+    Click(Palette, bx, by);
+    EXPECT_EQ(After("ide.selectedTool"), "\"TButton\"");
+    EXPECT_EQ(Ide->Show("window.lockVisible"), "false");
+
+    const auto [lx, ly] = GridButton(3);
+    MoveTo(Palette, lx, ly);
+    Ide->Xdotool({"keydown", "shift", "click", "1", "keyup", "shift"});
+    EXPECT_EQ(After("ide.selectedTool"), "\"TLabel\"");
+    EXPECT_EQ(Ide->Show("window.lockVisible"), "true");
+
+    // The window's client area is on the screen in the window's colour.
+    const ScreenPicture picture = Ide->TakeScreenPicture("grid");
+    EXPECT_EQ(picture.At(Palette.X + 100, Palette.Y + 400), BtnFace);
+}
+
+TEST_F(LiveIde, HoveringAButtonNamesItAndAfterThePauseShowsItsHint) {
+    const auto [x, y] = GridButton(4);
+    MoveTo(Palette, x, y);
+    EXPECT_EQ(After("window.statusBar.text"), "\" TEdit\"");
+    EXPECT_EQ(Ide->Show("window.hint"), "null");
+    Ide->Send("wait 800\n");
+    const nlohmann::json hint = nlohmann::json::parse(Ide->Show("window.hint"));
+    ASSERT_EQ(hint["text"], "TEdit") << hint;
+    // Its window is where the state says, in the info colour, below the mouse.
+    const int left = hint["left"], top = hint["top"];
+    EXPECT_EQ(left, Palette.X + x);
+    EXPECT_GT(top, Palette.Y + y);
+    const ScreenPicture picture = Ide->TakeScreenPicture("hint");
+    EXPECT_EQ(picture.At(left + 3, top + 3), InfoBk);
+
+    // Off the buttons, the hint goes and the status bar shows the credit again.
+    MoveTo(Palette, 100, 400);
+    EXPECT_EQ(After("window.hint"), "null");
+    EXPECT_EQ(Ide->Show("window.statusBar.text"), "\"Vorn Palette for Delphi 7 - Quessel\"");
+}
+
+TEST_F(LiveIde, TheWindowResizedByTheXServerRewrapsItsGrid) {
+    ASSERT_EQ(Ide->Show("window.buttons.6.top"), "35");
+    Ide->Xdotool({"windowsize", Palette.Id, "120", "400"});
+    EXPECT_EQ(After("window.clientWidth"), "120");
+    EXPECT_EQ(Ide->Show("window.clientHeight"), "400");
+    // Three buttons fit in a row of 116 pixels.
+    EXPECT_EQ(Ide->Show("window.buttons.3.left"), "0");
+    EXPECT_EQ(Ide->Show("window.buttons.3.top"), "35");
+    EXPECT_EQ(Ide->Show("window.buttons.6.top"), "70");
+}
+
+TEST_F(LiveIde, TheConfigurationDialogAddsATypedGroupAndOkWritesTheSettings) {
+    Click(Palette, 136 + 14, 5 + 14); // SpeedButton_Config
+    const WindowGeometry dialog = Ide->WaitForWindow("Vorn Palette Settings");
+    // Edit_NewGroup on the Grouping sheet, whose area starts at (4, 27).
+    Click(dialog, 4 + 96, 27 + 16 + 10);
+    Ide->Xdotool({"windowfocus", "--sync", dialog.Id});
+    Ide->Xdotool({"type", "--delay", "30", "Tools"});
+    EXPECT_EQ(After("dialog.newGroup"), "\"Tools\"");
+    Click(dialog, 4 + 47, 27 + 40 + 11); // SpeedButton_AddNew
+    EXPECT_EQ(After("dialog.groups"), "[\"Tools\"]");
+    Click(dialog, 1 + 277 + 40, 425 + 1 + 8 + 12); // SpeedButton_OK in Panel_Bottom
+    EXPECT_EQ(After("dialog"), "null");
+    EXPECT_TRUE(Ide->WaitForIni("Tools"));
+    EXPECT_FALSE(Ide->HasWindow("Vorn Palette Settings"));
+}
+
+TEST_F(LiveIde, TheAboutBoxClosesOnAClickOnItsLogo) {
+    Click(Palette, 168 + 14, 5 + 14); // SpeedButton_About
+    const WindowGeometry about = Ide->WaitForWindow("What are you looking at?");
+    Click(about, 10, 100); // elsewhere on the box: it stays
+    EXPECT_EQ(After("dialog.kind"), "\"about\"");
+    Click(about, 240 + 40, 4 + 16); // Image_Logo
+    EXPECT_EQ(After("dialog"), "null");
+    EXPECT_FALSE(Ide->HasWindow("What are you looking at?"));
+}
