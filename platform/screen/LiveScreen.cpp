@@ -99,10 +99,9 @@ TLiveScreen::TLiveScreen() {
     SDL_StartTextInput();
 }
 
-TLiveScreen::~TLiveScreen() {
-    FWindows.clear();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
+// The video subsystem stays up until the process ends: quitting it unloads the X libraries SDL
+// opened, and what they keep would then show in a leak check as blocks of no known module.
+TLiveScreen::~TLiveScreen() { FWindows.clear(); }
 
 TLiveScreen::TWindow* TLiveScreen::Find(uint32_t windowId) const {
     for (const auto& window : FWindows)
@@ -288,7 +287,7 @@ void TLiveScreen::Post(const void* native) {
         });
         return;
     }
-    std::optional<TInputReport> report = ReadInput(event);
+    std::optional<TInputReport> report = ReadInput(event, FModifiers);
     if (!report) return;
     vcl::Application->PostMessage([this, id, report = *report] {
         if (TWindow* window = Find(id)) {

@@ -62,6 +62,7 @@ private:
     void PresentChanged(TWindow& window);
 
     std::vector<std::unique_ptr<TWindow>> FWindows;
+    uint16_t FModifiers = 0; // the modifier keys down, as of the last key event posted
 };
 
 } // namespace screen

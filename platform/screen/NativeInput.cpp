@@ -83,14 +83,15 @@ uint32_t NativeWindowId(const SDL_Event& event) {
     }
 }
 
-std::optional<TInputReport> ReadInput(const SDL_Event& event) {
+std::optional<TInputReport> ReadInput(const SDL_Event& event, Uint16& modifiers) {
+    if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) modifiers = event.key.keysym.mod;
     TInputReport report;
     switch (event.type) {
     case SDL_MOUSEMOTION:
         report.Kind = TInputReport::TKind::Move;
         report.X = event.motion.x;
         report.Y = event.motion.y;
-        report.Shift = Modifiers(static_cast<Uint16>(SDL_GetModState()));
+        report.Shift = Modifiers(modifiers);
         return report;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -101,7 +102,7 @@ std::optional<TInputReport> ReadInput(const SDL_Event& event) {
         report.X = event.button.x;
         report.Y = event.button.y;
         report.Button = *button;
-        report.Shift = Modifiers(static_cast<Uint16>(SDL_GetModState()));
+        report.Shift = Modifiers(modifiers);
         report.DoubleClick = event.type == SDL_MOUSEBUTTONDOWN && event.button.clicks == 2;
         return report;
     }
@@ -111,7 +112,7 @@ std::optional<TInputReport> ReadInput(const SDL_Event& event) {
         report.Y = event.wheel.mouseY;
         report.Notches =
             event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
-        report.Shift = Modifiers(static_cast<Uint16>(SDL_GetModState()));
+        report.Shift = Modifiers(modifiers);
         return report;
     case SDL_KEYDOWN: {
         const auto key = KeyCode(event.key.keysym.sym);

@@ -27,7 +27,9 @@ struct TInputReport {
 // The window an event belongs to; 0 for none.
 uint32_t NativeWindowId(const SDL_Event& event);
 // The input an event reports, or nothing (a key the library has no code for, another event).
-std::optional<TInputReport> ReadInput(const SDL_Event& event);
+// `modifiers` holds the modifier keys down as the key events read so far tell: a mouse event
+// takes the keys held when it happened, not those held when the queue is read.
+std::optional<TInputReport> ReadInput(const SDL_Event& event, Uint16& modifiers);
 // Hands the report to the input layer: `form` is the form of the window (nothing for a popup's),
 // `screen` the report's point on the screen in logical pixels.
 void Deliver(const TInputReport& report, vcl::TCustomForm* form, vcl::TPoint screen);

@@ -25,11 +25,14 @@ struct LiveIde : testing::Test {
     WindowGeometry Palette;
 
     void SetUp() override {
+        if (const std::string missing = live::MissingProgram(); !missing.empty())
+            GTEST_SKIP() << missing << " is not installed (scripts/install-deps.sh installs it)";
         Ide = std::make_unique<LiveSession>();
         Ide->Send("view\nselect-page Standard\n");
         Palette = Ide->WaitForWindow("Vorn Palette");
     }
     void TearDown() override {
+        if (!Ide) return;
         const int status = Ide->Finish();
         EXPECT_EQ(status, 0) << Ide->Output();
     }
@@ -84,6 +87,8 @@ TEST_F(LiveIde, AGridButtonReleasedSelectsTheToolAndWithShiftLocksIt) {
 
     const auto [lx, ly] = GridButton(3);
     MoveTo(Palette, lx, ly);
+    // Shift is held in the window that has the keyboard, as under a window manager.
+    Ide->Xdotool({"windowfocus", "--sync", Palette.Id});
     Ide->Xdotool({"keydown", "shift", "click", "1", "keyup", "shift"});
     EXPECT_EQ(After("ide.selectedTool"), "\"TLabel\"");
     EXPECT_EQ(Ide->Show("window.lockVisible"), "true");

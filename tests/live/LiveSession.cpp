@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -180,6 +181,18 @@ ScreenPicture ReadXwd(const std::filesystem::path& file) {
                                      Component(value, masks[1]) << 8 | Component(value, masks[2]));
         }
     return picture;
+}
+
+std::string MissingProgram() {
+    const char* path = std::getenv("PATH");
+    for (const char* program : {"Xvfb", "xdotool", "xwd"}) {
+        bool found = false;
+        std::istringstream folders(path ? path : "");
+        for (std::string folder; !found && std::getline(folders, folder, ':');)
+            found = !folder.empty() && ::access((folder + "/" + program).c_str(), X_OK) == 0;
+        if (!found) return program;
+    }
+    return "";
 }
 
 LiveSession::LiveSession(const std::vector<std::string>& options) {

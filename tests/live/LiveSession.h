@@ -54,6 +54,10 @@ struct WindowGeometry {
     int Height = 0;
 };
 
+// The first of the programs a live session needs (Xvfb, xdotool, xwd) that is not on the PATH;
+// empty when all are there.
+std::string MissingProgram();
+
 class LiveSession {
 public:
     // Starts the X server and the IDE with `options` added to its command line.
