@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -37,6 +38,11 @@ sigset_t CatchStopSignals() {
     sigdelset(&previous, SIGINT);
     return previous;
 }
+
+// A client that has not taken this many acknowledgements has stopped reading them.
+constexpr std::size_t kMaxUnsent = 4096;
+// How long the listener rests after an accept failed for want of descriptors or memory.
+constexpr auto kAcceptPause = std::chrono::milliseconds(100);
 
 const char* TypeName(unsigned char type) {
     return type <= dbugintf::mtCustom
@@ -70,21 +76,31 @@ bool ViewerServer::Listen(std::string& error) {
         ::unlink(socketPath_.c_str()); // left behind by a viewer that did not quit cleanly
     }
     listener_ = dbugintf::ListenUnix(socketPath_);
-    if (listener_ < 0) {
+    if (listener_ < 0 || ::fcntl(listener_, F_SETFL, O_NONBLOCK) < 0) {
         error = "cannot listen on " + socketPath_ + ": " + std::strerror(errno);
         return false;
     }
     return true;
 }
 
+int ViewerServer::ListenerPause() const {
+    const auto left = acceptPausedUntil_ - Clock::now();
+    if (left <= Clock::duration::zero()) return -1;
+    return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
+}
+
 void ViewerServer::Run() {
     const sigset_t waitMask = CatchStopSignals();
     std::vector<pollfd> polled;
     while (!quit_ && !stopSignal) {
-        polled.assign(1, pollfd{listener_, POLLIN, 0});
+        const int pause = ListenerPause();
+        // A resting listener is left out (fd -1 is never reported) until the pause ends.
+        polled.assign(1, pollfd{pause < 0 ? listener_ : -1, POLLIN, 0});
         for (const auto& client : clients_)
-            polled.push_back(pollfd{client.fd, POLLIN, 0});
-        if (::ppoll(polled.data(), polled.size(), nullptr, &waitMask) < 0) {
+            polled.push_back(pollfd{
+                client.fd, static_cast<short>(POLLIN | (client.unsent.empty() ? 0 : POLLOUT)), 0});
+        const timespec wait{pause / 1000, (pause % 1000) * 1000000L};
+        if (::ppoll(polled.data(), polled.size(), pause < 0 ? nullptr : &wait, &waitMask) < 0) {
             if (errno == EINTR) continue;
             std::perror("GDebug: ppoll");
             return;
@@ -93,7 +109,10 @@ void ViewerServer::Run() {
         std::vector<Client> kept;
         for (std::size_t i = 0; i < clients_.size(); ++i) {
             auto& client = clients_[i];
-            if (quit_ || polled[i + 1].revents == 0 || Serve(client))
+            const short events = polled[i + 1].revents;
+            const bool open = quit_ || ((!(events & POLLOUT) || Flush(client)) &&
+                                        (!(events & ~POLLOUT) || Serve(client)));
+            if (open)
                 kept.push_back(std::move(client));
             else
                 ::close(client.fd);
@@ -104,8 +123,15 @@ void ViewerServer::Run() {
 }
 
 void ViewerServer::Accept() {
-    const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (fd >= 0) clients_.push_back(Client{fd, {}});
+    const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (fd >= 0) {
+        clients_.push_back(Client{fd, {}, {}});
+        return;
+    }
+    if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR || errno == ECONNABORTED) return;
+    // Out of descriptors or memory: the connection stays queued and the listener readable, so
+    // polling it again at once would only spin.
+    acceptPausedUntil_ = Clock::now() + kAcceptPause;
 }
 
 bool ViewerServer::Serve(Client& client) {
@@ -114,6 +140,7 @@ bool ViewerServer::Serve(Client& client) {
     do {
         got = ::recv(client.fd, chunk, sizeof(chunk), 0);
     } while (got < 0 && errno == EINTR);
+    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
     if (got <= 0) return false;
 
     std::vector<dbugintf::FrameReader::Frame> frames;
@@ -135,7 +162,7 @@ bool ViewerServer::Handle(Client& client, unsigned char type, const std::string&
         // The socket goes before the answer, so a stopped viewer is gone once it answered.
         quit_ = true;
         RemoveSocket();
-        dbugintf::SendAll(client.fd, std::string(1, static_cast<char>(dbugintf::kAck)));
+        Acknowledge(client);
         return false;
     }
     const char* name = TypeName(type);
@@ -143,16 +170,35 @@ bool ViewerServer::Handle(Client& client, unsigned char type, const std::string&
         std::fprintf(stderr, "GDebug: dropped a client that sent message type %u\n", type);
         return false;
     }
-    std::fputs(name, out_);
-    std::fputc('\t', out_);
-    std::fwrite(text.data(), 1, text.size(), out_);
-    std::fputc('\n', out_);
+    const std::string line = std::string(name) + '\t' + dbugintf::EscapeLine(text) + '\n';
+    std::fwrite(line.data(), 1, line.size(), out_);
     // Acknowledge only what is really written, so the sender knows the line is safe.
     if (std::fflush(out_) != 0 || std::ferror(out_)) {
         std::perror("GDebug: cannot write the output");
         return false;
     }
-    return dbugintf::SendAll(client.fd, std::string(1, static_cast<char>(dbugintf::kAck)));
+    return Acknowledge(client);
+}
+
+bool ViewerServer::Acknowledge(Client& client) {
+    if (client.unsent.size() >= kMaxUnsent) {
+        std::fputs("GDebug: dropped a client that does not take its acknowledgements\n", stderr);
+        return false;
+    }
+    client.unsent.push_back(static_cast<char>(dbugintf::kAck));
+    return Flush(client);
+}
+
+bool ViewerServer::Flush(Client& client) {
+    while (!client.unsent.empty()) {
+        const ssize_t sent =
+            ::send(client.fd, client.unsent.data(), client.unsent.size(), MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR) continue;
+        if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
+        if (sent <= 0) return false;
+        client.unsent.erase(0, static_cast<std::size_t>(sent));
+    }
+    return true;
 }
 
 void ViewerServer::RemoveSocket() {

@@ -8,6 +8,7 @@
 #include "WindowAccess.h"
 
 #include "StdCtrls.h"
+#include "ViewerProtocol.h"
 
 #include <ostream>
 
@@ -54,8 +55,9 @@ void ViewerLog(Session& session, const Args&) { session.Out() << session.Viewer(
 
 void ExpectViewer(Session& session, const Args& args) {
     std::vector<std::string> expected;
+    // The viewer writes each text as one line, escaped.
     for (size_t i = 1; i < args.size(); ++i)
-        expected.push_back(args[0] + "\t" + args[i]);
+        expected.push_back(args[0] + "\t" + dbugintf::EscapeLine(args[i]));
     ExpectLines("viewer", expected, TextLines(session.Viewer().Received()));
 }
 

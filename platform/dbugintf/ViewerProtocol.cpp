@@ -60,6 +60,26 @@ bool FrameReader::Append(std::string_view bytes, std::vector<Frame>& frames,
     return good;
 }
 
+std::string EscapeLine(std::string_view text) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string line;
+    line.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\')
+            line += "\\\\";
+        else if (c == '\n')
+            line += "\\n";
+        else if (c == '\r')
+            line += "\\r";
+        else if ((byte < 0x20 && c != '\t') || byte == 0x7F)
+            line.append("\\x").append(1, hex[byte >> 4]).append(1, hex[byte & 15]);
+        else
+            line += c;
+    }
+    return line;
+}
+
 int ConnectUnix(const std::string& path) {
     sockaddr_un address;
     if (!FillAddress(path, address)) return -1;

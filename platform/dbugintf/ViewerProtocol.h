@@ -37,6 +37,10 @@ private:
     std::string pending_;
 };
 
+// A message's text as one line of the viewer's output: a backslash, line feed and carriage
+// return become \\, \n and \r, any other control character but the tab \xHH.
+std::string EscapeLine(std::string_view text);
+
 // A connected stream socket to the path (close-on-exec), or -1.
 int ConnectUnix(const std::string& path);
 // A bound, listening socket at the path, or -1 with errno set.

@@ -4,8 +4,11 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
+#include <fstream>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -47,6 +50,19 @@ public:
 
     void Signal(int signal) { ::kill(pid_, signal); }
 
+    // Processor time used so far, in clock ticks.
+    long CpuTicks() const {
+        std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+        std::string field;
+        std::getline(stat, field, ')'); // the name may hold blanks
+        long utime = 0, stime = 0;
+        for (int i = 3; i <= 15 && stat >> field; ++i) {
+            if (i == 14) utime = std::stol(field);
+            if (i == 15) stime = std::stol(field);
+        }
+        return utime + stime;
+    }
+
 private:
     pid_t pid_ = -1;
 };
@@ -80,9 +96,10 @@ TEST_F(GDebugTest, ReplacesAStaleSocketAndTakesBytesAsTheyCome) {
     const int fd = Connect(socketPath);
     ASSERT_GE(fd, 0);
 
-    // Two messages split at awkward places: inside the length, and inside the text.
-    const std::string bytes =
-        EncodeFrame(mtInformation, "line one\nkept") + EncodeFrame(mtWarning, "two");
+    // Two messages split at awkward places: inside the length, and inside the text. A line
+    // break or another control character in a text cannot make a line of its own.
+    const std::string bytes = EncodeFrame(mtInformation, "line one\nkept\r\x01\\") +
+                              EncodeFrame(mtWarning, "two\tand\x7f");
     unsigned char answer = 0;
     for (const std::size_t cut : {2, 9}) {
         ASSERT_TRUE(SendAll(fd, bytes.substr(0, cut)));
@@ -93,7 +110,8 @@ TEST_F(GDebugTest, ReplacesAStaleSocketAndTakesBytesAsTheyCome) {
         ASSERT_TRUE(ReceiveAll(fd, &answer, 1));
         EXPECT_EQ(answer, kAck);
     }
-    const std::vector<std::string> pair = {"mtInformation\tline one", "kept", "mtWarning\ttwo"};
+    const std::vector<std::string> pair = {"mtInformation\tline one\\nkept\\r\\x01\\\\",
+                                           "mtWarning\ttwo\tand\\x7F"};
     std::vector<std::string> expected = pair;
     expected.insert(expected.end(), pair.begin(), pair.end());
     EXPECT_EQ(Lines(outPath), expected);
@@ -148,4 +166,62 @@ TEST_F(GDebugTest, AStartedViewerHoldsNoneOfItsStartersStreams) {
     char byte;
     EXPECT_EQ(::read(pipeFds[0], &byte, 1), 0);
     ::close(pipeFds[0]);
+}
+
+TEST_F(GDebugTest, AClientThatNeverTakesItsAcknowledgementsHoldsUpNoOneAndIsDropped) {
+    ViewerProcess viewer({"--socket", socketPath, "--out", outPath});
+    const timeval timeout{5, 0};
+    const int greedy = Connect(socketPath);
+    ASSERT_GE(greedy, 0);
+    ::setsockopt(greedy, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof(timeout));
+    const std::string frame = EncodeFrame(mtInformation, "x");
+    std::string frames;
+    for (int i = 0; i < 1000; ++i)
+        frames += frame;
+    ASSERT_TRUE(SendAll(greedy, frames));
+
+    // Served at once, although the viewer cannot hand the greedy client its answers.
+    const int polite = Connect(socketPath);
+    ASSERT_GE(polite, 0);
+    ::setsockopt(polite, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
+    EXPECT_TRUE(Exchange(polite, EncodeFrame(mtWarning, "polite")));
+    ::close(polite);
+
+    // Whatever it sends, the greedy one is dropped long before the viewer's memory runs out
+    // (a viewer that stopped reading would make a send time out instead).
+    bool failed = false;
+    for (int i = 0; i < 1000000 && !failed; ++i)
+        failed = !SendAll(greedy, frame);
+    EXPECT_TRUE(failed && errno != EAGAIN) << std::strerror(errno);
+    ::close(greedy);
+}
+
+TEST_F(GDebugTest, OutOfDescriptorsTheViewerWaitsWithoutSpinningAndServesOnceOneIsFree) {
+    // Few descriptors: the output, the listener and a handful of clients.
+    rlimit saved{};
+    ::getrlimit(RLIMIT_NOFILE, &saved);
+    rlimit few = saved;
+    few.rlim_cur = 12;
+    ::setrlimit(RLIMIT_NOFILE, &few);
+    ViewerProcess viewer({"--socket", socketPath, "--out", outPath});
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+
+    std::vector<int> clients;
+    for (int i = 0; i < 12; ++i) {
+        const int fd = Connect(socketPath); // waits in the listener's queue when not taken
+        ASSERT_GE(fd, 0);
+        clients.push_back(fd);
+    }
+    const long before = viewer.CpuTicks();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // A spinning viewer takes all of the half second (about 50 ticks).
+    EXPECT_LT(viewer.CpuTicks() - before, 15);
+
+    // The first clients were taken; freeing them lets the last one in.
+    for (std::size_t i = 0; i + 1 < clients.size(); ++i)
+        ::close(clients[i]);
+    const timeval timeout{5, 0};
+    ::setsockopt(clients.back(), SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
+    EXPECT_TRUE(Exchange(clients.back(), EncodeFrame(mtInformation, "last")));
+    ::close(clients.back());
 }
