@@ -14,14 +14,14 @@
 
 namespace vornide {
 
-void State(Session& session, const Args&) { session.Out() << BuildState(session).dump() << "\n"; }
+void State(Session& session, const Args&) { session.Out() << ToText(BuildState(session)) << "\n"; }
 
 void Expect(Session& session, const Args& args) {
     vornide::Expect(BuildState(session), args[0], args[1]);
 }
 
 void Show(Session& session, const Args& args) {
-    session.Out() << args[0] << ": " << ValueAt(BuildState(session), args[0]).dump() << "\n";
+    session.Out() << args[0] << ": " << ToText(ValueAt(BuildState(session), args[0])) << "\n";
 }
 
 namespace {

@@ -19,10 +19,14 @@ bool ParseIndex(const std::string& part, size_t& index) {
 std::string Describe(const nlohmann::json& value) {
     if (value.is_array()) return "a list of " + std::to_string(value.size());
     if (value.is_object()) return "an object";
-    return value.dump();
+    return ToText(value);
 }
 
 } // namespace
+
+std::string ToText(const nlohmann::json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 const nlohmann::json& ValueAt(const nlohmann::json& state, const std::string& path) {
     const nlohmann::json* value = &state;
@@ -52,8 +56,8 @@ void Expect(const nlohmann::json& state, const std::string& path, const std::str
     if (expected.is_discarded()) expected = value;
     const nlohmann::json& actual = ValueAt(state, path);
     if (actual != expected)
-        throw ScriptError("expected " + path + " to be " + expected.dump() + ", but it is " +
-                          actual.dump());
+        throw ScriptError("expected " + path + " to be " + ToText(expected) + ", but it is " +
+                          ToText(actual));
 }
 
 std::vector<std::string> TextLines(const std::string& text) {
@@ -69,8 +73,8 @@ std::vector<std::string> TextLines(const std::string& text) {
 void ExpectLines(const std::string& what, const std::vector<std::string>& expected,
                  const std::vector<std::string>& actual) {
     if (actual != expected)
-        throw ScriptError("expected the " + what + " lines " + nlohmann::json(expected).dump() +
-                          ", but they are " + nlohmann::json(actual).dump());
+        throw ScriptError("expected the " + what + " lines " + ToText(expected) +
+                          ", but they are " + ToText(actual));
 }
 
 } // namespace vornide

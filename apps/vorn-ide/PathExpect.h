@@ -9,6 +9,10 @@
 
 namespace vornide {
 
+// The value as one line of JSON. Names are bytes, not always UTF-8: a byte that is not part of
+// valid UTF-8 is written as U+FFFD instead of failing the dump.
+std::string ToText(const nlohmann::json& value);
+
 // The value at `path`; ScriptError naming the path when a key or index does not exist.
 const nlohmann::json& ValueAt(const nlohmann::json& state, const std::string& path);
 
