@@ -79,9 +79,7 @@ std::string TCustomIniFile::ReadString(const std::string& section, const std::st
 
 void TCustomIniFile::WriteString(const std::string& section, const std::string& ident,
                                  const std::string& value) {
-    auto breaks = [](const std::string& s) { return s.find_first_of("\r\n") != s.npos; };
-    if (breaks(section) || breaks(ident) || breaks(value) || ident.find('=') != ident.npos ||
-        section.find(']') != section.npos)
+    if (!TIniLines::CanHold(section, ident) || value.find_first_of("\r\n") != value.npos)
         throw EIniFileException("Unable to write to " + FFileName + ": invalid section \"" +
                                 section + "\" or key \"" + ident + "\"");
     EditLines([&](TIniLines& lines) { return lines.Write(section, ident, value); });

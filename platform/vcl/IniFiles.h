@@ -22,8 +22,8 @@ public:
     // A missing key, section or file yields `def`; values come without surrounding blanks.
     virtual std::string ReadString(const std::string& section, const std::string& ident,
                                    const std::string& def) const;
-    // EIniFileException for a line end in any part, an equals sign in `ident` or a closing
-    // bracket in `section`: the file could not hold them.
+    // EIniFileException for a section or key the file cannot hold (TIniLines::CanHold) or a
+    // line end in the value: they would not read back.
     virtual void WriteString(const std::string& section, const std::string& ident,
                              const std::string& value);
     // Fill `strings` (cleared first): the section's keys, its "key=value" entries, the sections.

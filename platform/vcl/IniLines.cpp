@@ -2,6 +2,9 @@
 
 #include "SysUtils.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace vcl {
 
 namespace {
@@ -32,161 +35,216 @@ std::optional<TEntryView> EntryOf(std::string_view text) {
     return TEntryView{TrimView(text.substr(0, eq)), value, valueStart};
 }
 
+std::string Folded(std::string_view name) { return LowerCase(name); }
+
+bool Breaks(std::string_view text) { return text.find_first_of("\r\n") != text.npos; }
+
 } // namespace
 
-TIniLines::TIniLines(std::string_view bytes) {
+TIniLines::TIniLines() : FSections(1) {}
+
+TIniLines::TIniLines(std::string_view bytes) : TIniLines() {
     if (bytes.starts_with(Utf8Bom)) {
         FBom = Utf8Bom;
         bytes.remove_prefix(Utf8Bom.size());
     }
-    bool eolSeen = false;
     size_t pos = 0;
     while (pos < bytes.size()) {
         size_t end = bytes.find_first_of("\r\n", pos);
         if (end == std::string_view::npos) {
-            FLines.push_back({std::string(bytes.substr(pos)), ""});
+            Append({std::string(bytes.substr(pos)), ""});
             break;
         }
         size_t eolSize = bytes.substr(end, 2) == "\r\n" ? 2 : 1;
-        FLines.push_back(
-            {std::string(bytes.substr(pos, end - pos)), std::string(bytes.substr(end, eolSize))});
-        if (!eolSeen) FEol = FLines.back().Eol;
-        eolSeen = true;
+        std::string eol(bytes.substr(end, eolSize));
+        if (!FEolSeen) FEol = eol;
+        FEolSeen = true;
+        Append({std::string(bytes.substr(pos, end - pos)), std::move(eol)});
         pos = end + eolSize;
     }
 }
 
+void TIniLines::Append(TLine line) {
+    if (auto name = SectionName(line.Text)) {
+        FSectionIndex.try_emplace(Folded(*name), FSections.size());
+        TSection& section = FSections.emplace_back();
+        section.Lines.push_back(std::move(line));
+        section.EntryEnd = 1;
+        return;
+    }
+    TSection& section = FSections.back();
+    if (EntryOf(line.Text)) section.EntryEnd = section.Lines.size() + 1;
+    section.Lines.push_back(std::move(line));
+}
+
+void TIniLines::IndexSections() {
+    FSectionIndex.clear();
+    for (size_t i = 1; i < FSections.size(); ++i)
+        FSectionIndex.try_emplace(Folded(*SectionName(FSections[i].Lines.front().Text)), i);
+}
+
+const std::unordered_map<std::string, size_t>& TIniLines::KeysOf(const TSection& section) {
+    if (!section.Indexed) {
+        for (size_t i = 0; i < section.Lines.size(); ++i)
+            if (auto entry = EntryOf(section.Lines[i].Text))
+                section.Keys.try_emplace(Folded(entry->Key), i);
+        section.Indexed = true;
+    }
+    return section.Keys;
+}
+
 std::string TIniLines::Bytes() const {
     size_t size = FBom.size();
-    for (const TLine& line : FLines)
-        size += line.Text.size() + line.Eol.size();
+    for (const TSection& section : FSections)
+        for (const TLine& line : section.Lines)
+            size += line.Text.size() + line.Eol.size() + 1;
     std::string bytes;
     bytes.reserve(size);
     bytes += FBom;
-    for (const TLine& line : FLines)
-        bytes.append(line.Text).append(line.Eol);
+    for (const TSection& section : FSections) {
+        for (const TLine& line : section.Lines) {
+            if (line.Text.empty() && line.Eol.starts_with('\n') && bytes.ends_with('\r'))
+                bytes += '\n';
+            bytes.append(line.Text).append(line.Eol);
+        }
+    }
     return bytes;
 }
 
 std::vector<std::string> TIniLines::Texts() const {
     std::vector<std::string> texts;
-    texts.reserve(FLines.size());
-    for (const TLine& line : FLines)
-        texts.push_back(line.Text);
+    for (const TSection& section : FSections)
+        for (const TLine& line : section.Lines)
+            texts.push_back(line.Text);
     return texts;
 }
 
 void TIniLines::SetTexts(const std::vector<std::string>& texts) {
-    FLines.clear();
+    FSections.assign(1, TSection{});
+    FSectionIndex.clear();
     for (const std::string& text : texts)
-        FLines.push_back({text, FEol});
+        Append({text, FEol});
 }
 
-std::optional<TIniLines::TRange> TIniLines::FindSection(std::string_view section) const {
-    for (size_t i = 0; i < FLines.size(); ++i) {
-        auto name = SectionName(FLines[i].Text);
-        if (!name || !SameText(*name, section)) continue;
-        size_t end = i + 1;
-        while (end < FLines.size() && !SectionName(FLines[end].Text))
-            ++end;
-        return TRange{i, end};
-    }
-    return std::nullopt;
+bool TIniLines::CanHold(std::string_view section, std::string_view key) {
+    if (Breaks(section) || section.find(']') != section.npos || TrimView(section) != section)
+        return false;
+    return !Breaks(key) && key.find('=') == key.npos && TrimView(key) == key &&
+           !key.starts_with(';') && !key.starts_with('[');
 }
 
-size_t TIniLines::FindKey(const TRange& range, std::string_view key) const {
-    for (size_t i = range.Header + 1; i < range.End; ++i) {
-        auto entry = EntryOf(FLines[i].Text);
-        if (entry && SameText(entry->Key, key)) return i;
-    }
-    return std::string::npos;
+const TIniLines::TSection* TIniLines::FindSection(std::string_view section) const {
+    auto found = FSectionIndex.find(Folded(section));
+    return found == FSectionIndex.end() ? nullptr : &FSections[found->second];
+}
+
+TIniLines::TSection* TIniLines::FindSection(std::string_view section) {
+    return const_cast<TSection*>(std::as_const(*this).FindSection(section));
 }
 
 bool TIniLines::SectionExists(std::string_view section) const {
-    return FindSection(section).has_value();
+    return FindSection(section) != nullptr;
 }
 
 std::optional<std::string> TIniLines::Read(std::string_view section, std::string_view key) const {
-    auto range = FindSection(section);
-    if (!range) return std::nullopt;
-    size_t index = FindKey(*range, key);
-    if (index == std::string::npos) return std::nullopt;
-    return std::string(EntryOf(FLines[index].Text)->Value);
+    const TSection* found = FindSection(section);
+    if (!found) return std::nullopt;
+    const auto& keys = KeysOf(*found);
+    auto entry = keys.find(Folded(key));
+    if (entry == keys.end()) return std::nullopt;
+    return std::string(EntryOf(found->Lines[entry->second].Text)->Value);
 }
 
 std::vector<TIniLines::TEntry> TIniLines::Entries(std::string_view section) const {
     std::vector<TEntry> entries;
-    auto range = FindSection(section);
-    if (!range) return entries;
-    for (size_t i = range->Header + 1; i < range->End; ++i) {
-        if (auto entry = EntryOf(FLines[i].Text))
+    const TSection* found = FindSection(section);
+    if (!found) return entries;
+    for (const TLine& line : found->Lines)
+        if (auto entry = EntryOf(line.Text))
             entries.push_back({std::string(entry->Key), std::string(entry->Value)});
-    }
     return entries;
 }
 
 std::vector<std::string> TIniLines::Sections() const {
     std::vector<std::string> names;
-    for (const TLine& line : FLines) {
-        auto name = SectionName(line.Text);
-        if (!name) continue;
-        bool known = false;
-        for (const std::string& n : names)
-            known = known || SameText(n, *name);
-        if (!known) names.emplace_back(*name);
+    for (size_t i = 1; i < FSections.size(); ++i) {
+        std::string_view name = *SectionName(FSections[i].Lines.front().Text);
+        if (FSectionIndex.at(Folded(name)) == i) names.emplace_back(name);
     }
     return names;
 }
 
-void TIniLines::InsertLine(size_t index, std::string text) {
-    if (index == FLines.size() && !FLines.empty() && FLines.back().Eol.empty())
-        FLines.back().Eol = FEol;
-    FLines.insert(FLines.begin() + static_cast<std::ptrdiff_t>(index), {std::move(text), FEol});
+void TIniLines::InsertLine(TSection& section, size_t index, std::string text) {
+    if (&section == &FSections.back() && index == section.Lines.size()) {
+        // The new line goes last: the line before it, if it was last, gets a line end.
+        for (auto s = FSections.rbegin(); s != FSections.rend(); ++s) {
+            if (s->Lines.empty()) continue;
+            if (s->Lines.back().Eol.empty()) s->Lines.back().Eol = FEol;
+            break;
+        }
+    }
+    section.Lines.insert(section.Lines.begin() + static_cast<std::ptrdiff_t>(index),
+                         {std::move(text), FEol});
 }
 
 bool TIniLines::Write(std::string_view section, std::string_view key, std::string_view value) {
+    if (!CanHold(section, key) || Breaks(value)) return false;
     std::string entry = std::string(key) + "=" + std::string(value);
-    auto range = FindSection(section);
-    if (!range) {
-        InsertLine(FLines.size(), "[" + std::string(section) + "]");
-        InsertLine(FLines.size(), std::move(entry));
+    TSection* found = FindSection(section);
+    if (!found) {
+        FSectionIndex.emplace(Folded(section), FSections.size());
+        TSection& added = FSections.emplace_back();
+        InsertLine(added, 0, "[" + std::string(section) + "]");
+        InsertLine(added, 1, std::move(entry));
+        added.EntryEnd = 2;
         return true;
     }
-    size_t index = FindKey(*range, key);
-    if (index != std::string::npos) {
-        std::string& text = FLines[index].Text;
+    const auto& keys = KeysOf(*found);
+    auto line = keys.find(Folded(key));
+    if (line != keys.end()) {
+        std::string& text = found->Lines[line->second].Text;
         // The key and its spacing stay as they stand; the old value and what trails it go.
         std::string replaced = text.substr(0, EntryOf(text)->ValueStart) + std::string(value);
         if (replaced == text) return false;
         text = std::move(replaced);
         return true;
     }
-    size_t after = range->Header + 1;
-    for (size_t i = range->Header + 1; i < range->End; ++i)
-        if (EntryOf(FLines[i].Text)) after = i + 1;
-    InsertLine(after, std::move(entry));
+    // Lines after the last entry are blanks or comments, which have no place in the index.
+    InsertLine(*found, found->EntryEnd, std::move(entry));
+    found->Keys.emplace(Folded(key), found->EntryEnd++);
     return true;
 }
 
 bool TIniLines::EraseSection(std::string_view section) {
-    bool changed = false;
-    while (auto range = FindSection(section)) {
-        FLines.erase(FLines.begin() + static_cast<std::ptrdiff_t>(range->Header),
-                     FLines.begin() + static_cast<std::ptrdiff_t>(range->End));
-        changed = true;
-    }
-    return changed;
+    const std::string name = Folded(section);
+    const auto before = FSections.size();
+    auto named = [&](const TSection& s) {
+        auto header = s.Lines.empty() ? std::nullopt : SectionName(s.Lines.front().Text);
+        return header && Folded(*header) == name;
+    };
+    FSections.erase(std::remove_if(FSections.begin() + 1, FSections.end(), named), FSections.end());
+    if (FSections.size() == before) return false;
+    IndexSections();
+    return true;
 }
 
 bool TIniLines::DeleteKey(std::string_view section, std::string_view key) {
-    auto range = FindSection(section);
-    if (!range) return false;
-    bool changed = false;
-    for (size_t index; (index = FindKey(*range, key)) != std::string::npos; --range->End) {
-        FLines.erase(FLines.begin() + static_cast<std::ptrdiff_t>(index));
-        changed = true;
-    }
-    return changed;
+    TSection* found = FindSection(section);
+    if (!found) return false;
+    auto isKey = [&](const TLine& line) {
+        auto entry = EntryOf(line.Text);
+        return entry && SameText(entry->Key, key);
+    };
+    auto& lines = found->Lines;
+    const auto before = lines.size();
+    lines.erase(std::remove_if(lines.begin(), lines.end(), isKey), lines.end());
+    if (lines.size() == before) return false;
+    found->EntryEnd = lines.size();
+    while (found->EntryEnd > 1 && !EntryOf(lines[found->EntryEnd - 1].Text))
+        --found->EntryEnd; // the header stays before it
+    found->Keys.clear();
+    found->Indexed = false;
+    return true;
 }
 
 } // namespace vcl

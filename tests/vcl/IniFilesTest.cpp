@@ -142,6 +142,14 @@ const Row rows[] = {
     {"write after a last line without line end", "[t]\nx=1", Write("s", "k", "v"), "",
      "[t]\nx=1\n[s]\nk=v\n"},
     {"write keeps CR line ends", "[s]\rk=1\r", Write("s", "j", "2"), "", "[s]\rk=1\rj=2\r"},
+    {"a new line after a lone CR leaves the blank line after it a line", "[s]\rk=1\n\n[t]\n",
+     Write("s", "j", "2"), "", "[s]\rk=1\nj=2\r\n\n[t]\n"},
+    {"a deleted line between a lone CR and a blank line leaves the blank line", "[s]\rk=1\n\nj=2\n",
+     [](TCustomIniFile& ini) {
+         ini.DeleteKey("s", "k");
+         return std::string();
+     },
+     "", "[s]\r\n\nj=2\n"},
     {"write creates the file with CRLF", none,
      [](TCustomIniFile& ini) {
          ini.WriteBool("HEADER", "HideCombo", false);
@@ -355,6 +363,10 @@ TEST_F(IniFileTest, WriteRejectsNamesAndValuesTheFileCannotHold) {
     EXPECT_THROW(ini.WriteString("s", "k", "two\nlines"), EIniFileException);
     EXPECT_THROW(ini.WriteString("s", "a=b", "v"), EIniFileException);
     EXPECT_THROW(ini.WriteString("s]", "k", "v"), EIniFileException);
+    // Names that would read back as other names, a comment or a header.
+    for (const char* key : {" k", "k ", ";k", "[k", "k\r"})
+        EXPECT_THROW(ini.WriteString("s", key, "v"), EIniFileException) << key;
+    EXPECT_THROW(ini.WriteString(" s", "k", "v"), EIniFileException);
     EXPECT_FALSE(fs::exists(Path()));
 }
 
