@@ -182,17 +182,16 @@ std::string TStrings::Text() const {
 }
 
 void TStrings::SetText(const std::string& text) {
-    BeginUpdate();
-    Clear();
+    std::vector<std::string> items;
     size_t pos = 0;
     while (pos < text.size()) {
         size_t end = text.find_first_of("\r\n", pos);
         if (end == std::string::npos) end = text.size();
-        Add(text.substr(pos, end - pos));
+        items.push_back(text.substr(pos, end - pos));
         bool crlf = text.compare(end, 2, "\r\n") == 0;
         pos = end + (crlf ? 2 : 1);
     }
-    EndUpdate();
+    SetItems(std::move(items));
 }
 
 std::string TStrings::CommaText() const {
@@ -206,25 +205,39 @@ std::string TStrings::CommaText() const {
 }
 
 void TStrings::SetCommaText(const std::string& text) {
-    BeginUpdate();
-    Clear();
+    std::vector<std::string> items;
     size_t pos = 0;
     SkipBlanks(text, pos);
     while (pos < text.size()) {
         if (text[pos] == '"') {
-            Add(ReadQuoted(text, pos));
+            items.push_back(ReadQuoted(text, pos));
         } else {
             size_t start = pos;
             while (pos < text.size() && !IsCommaTextBreak(text[pos]))
                 ++pos;
-            Add(text.substr(start, pos - start));
+            items.push_back(text.substr(start, pos - start));
         }
         SkipBlanks(text, pos);
         if (pos < text.size() && text[pos] == ',') {
             ++pos;
-            if (pos == text.size()) Add("");
+            if (pos == text.size()) items.emplace_back();
             SkipBlanks(text, pos);
         }
+    }
+    SetItems(std::move(items));
+}
+
+void TStrings::SetItems(std::vector<std::string> items) {
+    BeginUpdate();
+    Clear();
+    if (FSorted)
+        std::stable_sort(items.begin(), items.end(),
+                         [this](const auto& a, const auto& b) { return CompareStrings(a, b) < 0; });
+    if (!items.empty()) {
+        Changing();
+        for (size_t i = 0; i < items.size(); ++i)
+            InsertItem(static_cast<int>(i), items[i]);
+        Changed();
     }
     EndUpdate();
 }

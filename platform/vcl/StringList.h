@@ -80,6 +80,9 @@ protected:
     void Changed();
 
 private:
+    // Replaces every item with these, each where Add would place it, as one change: a sorted
+    // list sorts them once instead of finding each one's place among the others.
+    void SetItems(std::vector<std::string> items);
     void CheckIndex(int index, int count) const;
     int CompareStrings(const std::string& a, const std::string& b) const;
     int SortedPlace(const std::string& s) const;
