@@ -11,6 +11,29 @@ namespace vorn {
 
 TForm_VornConfig* Form_VornConfig = nullptr;
 
+namespace {
+
+// A page the file cannot hold as a key gets no pick list: a group given to it could not be saved.
+bool CanHaveGroup(const vcl::TValueListEditor& editor, int row) {
+    return editor.ItemProps(row)->EditStyle() == vcl::esPickList;
+}
+
+// Such a row keeps its empty value, so its text is the whole caption (which may hold an
+// equals sign, and so is not the row's key) and "=".
+std::string CaptionOf(const vcl::TStrings& rows, int row) {
+    const std::string& text = rows.Strings(row);
+    return text.substr(0, text.size() - 1);
+}
+
+std::string QuotedList(const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names)
+        list.append(list.empty() ? "\"" : ", \"").append(name).append("\"");
+    return list;
+}
+
+} // namespace
+
 const vcl::TClassInfo& TForm_VornConfig::StaticClass() {
     using T = TForm_VornConfig;
     static const vcl::TClassInfo info =
@@ -55,10 +78,12 @@ void TForm_VornConfig::FormShow(vcl::TObject*) {
     const std::string path = settings::FilePath();
     if (!vcl::FileExists(path)) return;
     {
-        const vcl::TIniFile ini(path);
+        // One read of the file for all the rows.
+        const vcl::TMemIniFile ini(path);
         settings::ReadGroupNames(ini, *ListBox_Groups->Items());
         vcl::TStrings* rows = ValueListEditor_Groups->Strings();
         for (int row = 0; row < rows->Count(); ++row) {
+            if (!CanHaveGroup(*ValueListEditor_Groups, row)) continue;
             const std::string page = rows->Names(row);
             rows->SetStrings(row, page + "=" + settings::ReadPageGroup(ini, page));
         }
@@ -74,7 +99,7 @@ void TForm_VornConfig::ReadTabs() {
     for (int i = 0; i < captions->Count(); ++i) {
         const int row = ValueListEditor_Groups->InsertRow(captions->Strings(i), "");
         vcl::TItemProp* props = ValueListEditor_Groups->ItemProps(row);
-        props->SetEditStyle(vcl::esPickList);
+        if (settings::CanKeyPage(captions->Strings(i))) props->SetEditStyle(vcl::esPickList);
         props->SetReadOnly(true);
     }
 }
@@ -118,11 +143,23 @@ void TForm_VornConfig::SpeedButton_CancelClick(vcl::TObject*) { SetModalResult(v
 
 void TForm_VornConfig::FormDestroy(vcl::TObject*) {
     if (ModalResult() != vcl::mrOk) return;
-    vcl::TIniFile ini(settings::FilePath());
+    // Everything goes to disk as one replacement of the file: a failure leaves the old file whole.
+    vcl::TMemIniFile ini(settings::FilePath());
     settings::WriteGroupNames(ini, *ListBox_Groups->Items());
+    std::vector<std::string> unkeyable;
     const vcl::TStrings* rows = ValueListEditor_Groups->Strings();
-    for (int row = 0; row < rows->Count(); ++row)
-        settings::WritePageGroup(ini, rows->Names(row), rows->ValueFromIndex(row));
+    for (int row = 0; row < rows->Count(); ++row) {
+        if (CanHaveGroup(*ValueListEditor_Groups, row))
+            settings::WritePageGroup(ini, rows->Names(row), rows->ValueFromIndex(row));
+        else
+            unkeyable.push_back(CaptionOf(*rows, row));
+    }
+    ini.UpdateFile();
+    if (!unkeyable.empty())
+        throw vcl::EIniFileException("Unable to write to " + ini.FileName() +
+                                     ": the file cannot hold these page names as keys, so they "
+                                     "cannot have a group: " +
+                                     QuotedList(unkeyable));
 }
 
 } // namespace vorn

@@ -1,6 +1,7 @@
 #include "settings/Vorn_SettingsFile.h"
 
 #include "IniFiles.h"
+#include "IniLines.h"
 #include "StringList.h"
 #include "SysUtils.h"
 #include "host/Vorn_IdeHost.h"
@@ -46,5 +47,7 @@ std::string ReadPageGroup(const vcl::TCustomIniFile& ini, const std::string& pag
 void WritePageGroup(vcl::TCustomIniFile& ini, const std::string& page, const std::string& group) {
     ini.WriteString(GroupSection, page, group);
 }
+
+bool CanKeyPage(const std::string& page) { return vcl::TIniLines::CanHold(GroupSection, page); }
 
 } // namespace vorn::settings

@@ -36,5 +36,8 @@ void WriteGroupNames(vcl::TCustomIniFile& ini, const vcl::TStrings& names);
 void ReadPageGroups(const vcl::TCustomIniFile& ini, vcl::TStrings& entries);
 std::string ReadPageGroup(const vcl::TCustomIniFile& ini, const std::string& page);
 void WritePageGroup(vcl::TCustomIniFile& ini, const std::string& page, const std::string& group);
+// Whether the file can hold the page's caption as a key that reads back as the caption: one
+// with blanks at its ends, a leading ';' or '[', or an equals sign cannot be.
+bool CanKeyPage(const std::string& page);
 
 } // namespace vorn::settings

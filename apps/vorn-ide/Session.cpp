@@ -34,6 +34,7 @@ private:
 
 void Session::RunAtLine(int line, const std::function<void()>& work) {
     LineScope scope(FCurrentLine, line);
+    FReportLine = line;
     try {
         work();
     } catch (const std::exception& error) {

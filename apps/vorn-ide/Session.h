@@ -48,8 +48,12 @@ public:
     void RunAtLine(int line, const std::function<void()>& work);
     // Posts the command; it runs at the message loop's next pump.
     void Post(const ScriptLine& line);
-    // The script line being carried out, for the IDE's error reports.
+    // The script line being carried out.
     int CurrentLine() const { return FCurrentLine; }
+    // The line the IDE's error reports name: the latest line that started. A line carried out
+    // inside a modal loop that it ended (the OK of a dialog) is the cause of what the outer
+    // line does after the loop, such as the dialog's writing its settings.
+    int ReportLine() const { return FReportLine; }
 
     // Interactive: prints the error and goes on. A script: records the first error and closes
     // every modal form with Cancel, so that control returns to the top-level loop.
@@ -74,6 +78,7 @@ private:
     bool FInteractive;
     screen::TLiveScreen* FLiveScreen = nullptr;
     int FCurrentLine = 0;
+    int FReportLine = 0;
     std::optional<ScriptFailure> FFailure;
     bool FQuitRequested = false;
     int FLogMark = 0;

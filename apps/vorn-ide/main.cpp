@@ -75,13 +75,13 @@ std::optional<Input> OpenInput(const Options& options) {
 }
 
 // While it lives, errors that escape into the IDE are reported as the IDE reports them, with
-// the script line being carried out.
+// the script line that caused them.
 class IdeErrorReport {
 public:
     explicit IdeErrorReport(const Session& session) {
         vcl::Application->OnException = [&session](const vcl::Exception& error) {
             std::cout.flush();
-            std::cerr << "vorn-ide: " << session.CurrentLine() << ": error: " << error.ClassName()
+            std::cerr << "vorn-ide: " << session.ReportLine() << ": error: " << error.ClassName()
                       << ": " << error.Message() << std::endl;
         };
     }

@@ -2,13 +2,14 @@
 # check-exit.sh STATUS LINE IDE ARGS...: runs vorn-ide in a fresh IDE folder (removed
 # afterwards) and passes when it exits with STATUS and its output (standard output and
 # standard error) holds LINE exactly.
+# @ROOT@ in LINE stands for that folder.
 set -u
-status=$1
-line=$2
-ide=$3
-shift 3
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
+status=$1
+line=$(printf '%s' "$2" | sed "s|@ROOT@|$root|g")
+ide=$3
+shift 3
 "$ide" --root "$root/ide" "$@" >"$root/output" 2>&1
 actual=$?
 cat "$root/output"
