@@ -88,7 +88,10 @@ int32_t AddIdeNotifier(toolsapi::IOTAIDENotifier* notifier) {
 }
 
 void RemoveIdeNotifier(int32_t index) {
-    RequiredService<toolsapi::IOTAServices>("IOTAServices")->RemoveNotifier(index);
+    // Called from the window's teardown, which cannot fail: an IDE that has stopped offering
+    // the service has nothing to give the notifier back to.
+    toolsapi::TServiceRef<toolsapi::IOTAServices> services;
+    if (toolsapi::GetService(services)) services->RemoveNotifier(index);
 }
 
 void AddDesignListener(toolsapi::IDesignNotification* listener) {

@@ -51,6 +51,7 @@ vcl::TMenuItem* ViewMenu(vcl::TMainMenu* mainMenu);
 vcl::TMenuItem* ObjectTreeViewItem(vcl::TMainMenu* mainMenu);
 // Registers an IDE notifier (IOTAServices) and returns its index; raises like IdeMainMenu.
 int32_t AddIdeNotifier(toolsapi::IOTAIDENotifier* notifier);
+// Nothing when the IDE no longer offers the service.
 void RemoveIdeNotifier(int32_t index);
 void AddDesignListener(toolsapi::IDesignNotification* listener);
 void RemoveDesignListener(toolsapi::IDesignNotification* listener);

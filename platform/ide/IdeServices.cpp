@@ -48,6 +48,10 @@ void TIdeServices::RemoveNotifier(int32_t index) {
     notifier->_Release();
 }
 
+void TIdeServices::ForgetNotifiersFrom(int32_t first) {
+    FNotifiers.erase(FNotifiers.lower_bound(first), FNotifiers.end());
+}
+
 int32_t TIdeServices::GetPackageCount() { return static_cast<int32_t>(FPackages().size()); }
 
 std::string TIdeServices::GetPackageName(int32_t index) {

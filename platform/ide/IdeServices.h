@@ -36,6 +36,11 @@ public:
     vcl::TMainMenu* GetMainMenu() override;
 
     int NotifierCount() const { return static_cast<int>(FNotifiers.size()); }
+    // The index the next notifier added gets.
+    int32_t NextIndex() const { return FNextIndex; }
+    // Drops the notifiers registered with an index from `first` on, without a word to them: a
+    // package that left one registered at its unload has freed it.
+    void ForgetNotifiersFrom(int32_t first);
     // Tells each notifier in order of registration; one removed meanwhile is not told.
     void Notify(const std::function<void(toolsapi::IOTAIDENotifier&)>& tell);
     // Tells the next notifier added, inside AddNotifier, before the index is returned.
