@@ -14,6 +14,15 @@ int IntArgument(const std::string& word, const std::string& what, int min, int m
     return static_cast<int>(value);
 }
 
+int OneOf(const std::vector<std::string>& names, const std::string& word, const std::string& what) {
+    std::string list;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == word) return static_cast<int>(i);
+        list += (i ? ", " : "") + names[i];
+    }
+    throw ScriptError(what + " takes one of " + list + ", not " + word);
+}
+
 int FindItem(int count, const std::function<std::string(int)>& text, const std::string& word,
              const std::string& what, Match match) {
     if (word.size() > 1 && word[0] == '#') {

@@ -4,12 +4,17 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace vornide {
 
 // ScriptError "WHAT must be a whole number from MIN, not WORD" unless the word is one from
 // `min` to `max` ("from MIN to MAX" when `max` is below the 32-bit limit).
 int IntArgument(const std::string& word, const std::string& what, int min = 0, int max = INT32_MAX);
+
+// The index of `word` among `names`, spelt exactly so; ScriptError "WHAT takes one of NAME,
+// ..., not WORD" when it is none of them.
+int OneOf(const std::vector<std::string>& names, const std::string& word, const std::string& what);
 
 // How an item's text is compared with the word.
 enum class Match { Exact, Caption }; // Caption: without regard to case and accelerator marks

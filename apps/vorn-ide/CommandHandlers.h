@@ -20,6 +20,7 @@ void Quit(Session& session, const Args& args);
 void IdePage(Session& session, const Args& args);
 void IdeTool(Session& session, const Args& args);
 void IdeSelector(Session& session, const Args& args);
+void Fault(Session& session, const Args& args);
 void Designer(Session& session, const Args& args);
 void Drop(Session& session, const Args& args);
 void Install(Session& session, const Args& args);

@@ -45,6 +45,8 @@ const std::vector<Command>& CommandTable() {
         {"ide-page", 1, 1, "PAGE", "click a tab of the IDE's palette", IdePage},
         {"ide-tool", 1, 1, "TOOL", "select a tool in the IDE's palette", IdeTool},
         {"ide-selector", 0, 0, "", "select the selector in the IDE's palette", IdeSelector},
+        {"fault", 2, 2, "NAME on|off",
+         "take a part of the IDE away, or give it back, while it runs (see --help)", Fault},
         {"designer", 2, 4, "ACTION ROOT [NAME|OLD NEW]",
          "a form designer: open, activate, select, close; its items: delete ROOT NAME, modify, "
          "rename ROOT OLD NEW; its module: save, modified, destroy",

@@ -76,6 +76,12 @@ void IdeTool(Session& session, const Args& args) {
 
 void IdeSelector(Session& session, const Args&) { session.Ide().ClickSelector(); }
 
+void Fault(Session& session, const Args& args) {
+    const int fault = OneOf(ide::FaultNames(), args[0], "fault");
+    const bool on = OneOf({"off", "on"}, args[1], "fault NAME") == 1;
+    session.Ide().SetFault(static_cast<ide::TFault>(fault), on);
+}
+
 void Designer(Session& session, const Args& args) {
     ide::TIde& ide = session.Ide();
     const std::string& action = args[0];
@@ -152,14 +158,8 @@ void CompileEnd(Session& session, const Args& args) {
 }
 
 void FileNotify(Session& session, const Args& args) {
-    const vcl::TEnumInfo& kinds = EnumInfo(toolsapi::TOTAFileNotification{});
-    const int kind = kinds.ValueOf(args[0]);
-    if (kind < 0) {
-        std::string names;
-        for (const std::string& name : kinds.Names)
-            names += (names.empty() ? "" : ", ") + name;
-        throw ScriptError("file-notify takes a kind of " + names + ", not " + args[0]);
-    }
+    const int kind =
+        OneOf(EnumInfo(toolsapi::TOTAFileNotification{}).Names, args[0], "file-notify");
     session.Ide().NotifyFile(static_cast<toolsapi::TOTAFileNotification>(kind), args[1]);
 }
 

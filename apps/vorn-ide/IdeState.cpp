@@ -5,6 +5,17 @@
 
 namespace vornide {
 
+namespace {
+
+nlohmann::json FaultList(const ide::TFaults& faults) {
+    nlohmann::json names = nlohmann::json::array();
+    for (const std::string& name : ide::FaultNames())
+        if (faults.Contains(*ide::FindFault(name))) names.push_back(name);
+    return names;
+}
+
+} // namespace
+
 nlohmann::json IdeState(const ide::TIde& ide) {
     nlohmann::json designers = nlohmann::json::array();
     for (const ide::TDesignerState& designer : ide.Designers())
@@ -26,6 +37,7 @@ nlohmann::json IdeState(const ide::TIde& ide) {
         {"packages", ide.Packages()},
         {"terminated", ide.Terminated()},
         {"focused", ide.Focused()},
+        {"faults", FaultList(ide.Faults())},
     };
 }
 

@@ -83,12 +83,13 @@ public:
         return std::ranges::any_of(names, [&](const auto& n) { return vcl::SameText(n, name); });
     }
 
-    // Finalizes the package, then forgets what it left registered while its module can still
-    // be told apart, and closes the module.
+    // Finalizes the package, then forgets what it left registered (desktop variables while
+    // its module can still be told apart, IDE notifiers it has freed), and closes the module.
     void UnloadPackage() {
         if (!Package) return;
         Package->Finalize();
         Desktop.Forget([this](const void* address) { return Package->Holds(address); });
+        Services->ForgetNotifiersFrom(FirstPackageNotifier);
         Package.reset();
     }
 
@@ -100,6 +101,16 @@ public:
             cancelled = cancelled || cancel;
         });
         return cancelled;
+    }
+
+    // Takes a part away or gives it back while the IDE runs.
+    void SetFault(TFault fault, bool on) {
+        if (on)
+            Faults.Include(fault);
+        else
+            Faults.Exclude(fault);
+        ApplyFaults(Main, Faults);
+        InstallHost();
     }
 
     TFaults Faults;
@@ -114,6 +125,8 @@ public:
     std::unique_ptr<TIdeServices> Services;
     std::vector<std::string> Installed;
     std::unique_ptr<TLoadedPackage> Package;
+    // The index of the first IDE notifier registered since the package began to load.
+    int32_t FirstPackageNotifier = 0;
     std::vector<TRunningCompile> Compiles;
 
 private:
@@ -134,10 +147,12 @@ private:
         host.DockSite = [this]() -> vcl::TWinControl* { return Main.DockSite; };
         host.Desktop = [this]() -> vcl::TCustomIniFile* { return Desktop.File(); };
         toolsapi::SetDesignHost(std::move(host));
+        toolsapi::RegisterFieldAddress = nullptr;
         if (!Faults.Contains(fault::RegisterFieldAddress))
             toolsapi::RegisterFieldAddress = [this](const std::string& name, void* address) {
                 Desktop.RegisterFieldAddress(name, address);
             };
+        toolsapi::UnregisterFieldAddress = nullptr;
         if (!Faults.Contains(fault::UnregisterFieldAddress))
             toolsapi::UnregisterFieldAddress = [this](void* address) {
                 Desktop.UnregisterFieldAddress(address);
@@ -167,8 +182,14 @@ void TIde::LoadPackage(const std::string& fileName) {
     TIdeSession& s = Session();
     if (s.Package)
         throw vcl::EInvalidOperation("Package " + s.Package->Info().Name + " is loaded already");
-    s.Package = std::make_unique<TLoadedPackage>(
-        fileName, [&s](const std::string& name) { return s.IsLoaded(name); });
+    s.FirstPackageNotifier = s.Services->NextIndex();
+    try {
+        s.Package = std::make_unique<TLoadedPackage>(
+            fileName, [&s](const std::string& name) { return s.IsLoaded(name); });
+    } catch (...) {
+        s.Services->ForgetNotifiersFrom(s.FirstPackageNotifier);
+        throw;
+    }
     s.Desktop.RestoreWindows();
 }
 
@@ -181,6 +202,10 @@ void TIde::UnloadPackage() {
                                      "dialogs is open)");
     s.UnloadPackage();
 }
+
+void TIde::SetFault(TFault fault, bool on) { Session().SetFault(fault, on); }
+
+TFaults TIde::Faults() const { return FSession ? FSession->Faults : TFaults{}; }
 
 void TIde::Terminate() {
     Session();

@@ -64,6 +64,10 @@ public:
     // Unloads the loaded package; nothing when none is. EInvalidOperation while code of the
     // package is running (a dialog of it is open): the package stays loaded.
     void UnloadPackage();
+    // Takes a part of the IDE away (`on`) or gives it back while the IDE runs, as
+    // TIdeOptions::Faults does at Start (IdeMainForm.h, IdeServices.h).
+    void SetFault(TFault fault, bool on);
+    TFaults Faults() const;
     // The application enters its terminated state; packages stay loaded.
     void Terminate();
     void Quit();

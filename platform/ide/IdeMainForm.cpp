@@ -19,11 +19,6 @@ const TMenuEntry ViewItems[] = {
     {"ViewWindowListItem", "Window List"},      {"ViewDebugItem", "Debug Windows"},
 };
 
-// Names a part unless a fault takes it away.
-void NamePart(vcl::TComponent* part, const char* name, TFault fault, const TFaults& faults) {
-    if (!faults.Contains(fault)) part->SetName(name);
-}
-
 vcl::TMenuItem* AddMenuItem(vcl::TComponent* owner, vcl::TMenuItem* parent,
                             const std::string& caption) {
     auto* item = new vcl::TMenuItem(owner);
@@ -32,40 +27,47 @@ vcl::TMenuItem* AddMenuItem(vcl::TComponent* owner, vcl::TMenuItem* parent,
     return item;
 }
 
-void BuildMainMenu(TIdeMainForm& ide, const TFaults& faults) {
+void BuildMainMenu(TIdeMainForm& ide) {
     ide.MainMenu = new vcl::TMainMenu(ide.Form);
     ide.MainMenu->SetName("MainMenu1");
     ide.Form->SetMenu(ide.MainMenu);
     for (const char* caption : TopMenus) {
-        const bool view = std::string(caption) == "View";
-        vcl::TMenuItem* item =
-            AddMenuItem(ide.Form, ide.MainMenu->Items(),
-                        view && faults.Contains(fault::ViewMenu) ? "Views" : caption);
+        vcl::TMenuItem* item = AddMenuItem(ide.Form, ide.MainMenu->Items(), caption);
         item->SetName(std::string(caption) + "Menu");
-        if (view) ide.ViewMenu = item;
+        if (std::string(caption) == "View") ide.ViewMenu = item;
     }
     for (const TMenuEntry& entry : ViewItems) {
-        if (std::string(entry.Name) == "ViewObjTreeViewItem" &&
-            faults.Contains(fault::ViewObjTreeViewItem))
-            continue;
-        AddMenuItem(ide.Form, ide.ViewMenu, entry.Caption)->SetName(entry.Name);
+        vcl::TMenuItem* item = AddMenuItem(ide.Form, ide.ViewMenu, entry.Caption);
+        if (std::string(entry.Name) == "ViewObjTreeViewItem")
+            ide.ObjectTreeViewItem = item;
+        else
+            item->SetName(entry.Name);
     }
 }
 
-void BuildPaletteBar(TIdeMainForm& ide, const TFaults& faults, std::vector<TPalettePage> pages) {
+// Takes the object tree view item out of the View menu, or puts it back after the object
+// inspector's.
+void PlaceObjectTreeViewItem(const TIdeMainForm& ide, bool there) {
+    vcl::TMenuItem* item = ide.ObjectTreeViewItem;
+    if (!there && item->Parent()) item->Parent()->Remove(item);
+    if (there && !item->Parent()) {
+        const auto* inspector =
+            static_cast<vcl::TMenuItem*>(ide.Form->FindComponent("ViewObjInspItem"));
+        ide.ViewMenu->Insert(ide.ViewMenu->IndexOf(inspector) + 1, item);
+    }
+}
+
+void BuildPaletteBar(TIdeMainForm& ide, std::vector<TPalettePage> pages) {
     ide.PaletteBar = new vcl::TPanel(ide.Form);
-    NamePart(ide.PaletteBar, "PaletteBar", fault::PaletteBar, faults);
     ide.PaletteBar->SetParent(ide.Form);
     ide.PaletteBar->SetAlign(vcl::alTop);
     ide.PaletteBar->SetHeight(52);
 
     ide.TabControl = new vcl::TTabControl(ide.Form);
-    NamePart(ide.TabControl, "TabControl", fault::TabControl, faults);
     ide.TabControl->SetParent(ide.PaletteBar);
     ide.TabControl->SetAlign(vcl::alClient);
 
     ide.Palette = new TComponentPalette(ide.Form);
-    NamePart(ide.Palette, "Palette", fault::Palette, faults);
     ide.Palette->SetParent(ide.TabControl);
     ide.Palette->SetAlign(vcl::alClient);
 
@@ -87,18 +89,36 @@ TIdeMainForm CreateIdeMainForm(const TFaults& faults, std::vector<TPalettePage> 
     TIdeMainForm ide;
     vcl::TOwned<vcl::TForm> form(new vcl::TForm(vcl::Application));
     ide.Form = form.get();
-    NamePart(ide.Form, "AppBuilder", fault::AppBuilder, faults);
     ide.Form->SetCaption("Delphi 7");
     ide.Form->SetBounds(0, 0, 1024, 150);
-    BuildMainMenu(ide, faults);
-    BuildPaletteBar(ide, faults, std::move(pages));
+    BuildMainMenu(ide);
+    BuildPaletteBar(ide, std::move(pages));
 
     ide.DockSite = new vcl::TPanel(ide.Form);
     ide.DockSite->SetName("DockSite");
     ide.DockSite->SetParent(ide.Form);
     ide.DockSite->SetAlign(vcl::alClient);
+    ApplyFaults(ide, faults);
     form.release();
     return ide;
+}
+
+void ApplyFaults(const TIdeMainForm& ide, const TFaults& faults) {
+    const struct {
+        vcl::TComponent* Part;
+        const char* Name;
+        TFault Fault;
+    } parts[] = {
+        {ide.Form, "AppBuilder", fault::AppBuilder},
+        {ide.PaletteBar, "PaletteBar", fault::PaletteBar},
+        {ide.TabControl, "TabControl", fault::TabControl},
+        {ide.Palette, "Palette", fault::Palette},
+        {ide.ObjectTreeViewItem, "ViewObjTreeViewItem", fault::ViewObjTreeViewItem},
+    };
+    for (const auto& [part, name, fault] : parts)
+        part->SetName(faults.Contains(fault) ? "" : name);
+    ide.ViewMenu->SetCaption(faults.Contains(fault::ViewMenu) ? "Views" : "View");
+    PlaceObjectTreeViewItem(ide, !faults.Contains(fault::ViewObjTreeViewItem));
 }
 
 } // namespace ide

@@ -84,6 +84,21 @@ TEST_F(FaultsTest, EachFaultTakesAwayItsPartOnly) {
     }
 }
 
+TEST_F(FaultsTest, AFaultSwitchedWhileTheIdeRunsTakesItsPartAwayAndGivesItBack) {
+    Start(SmallPalette);
+    const std::vector<std::string> viewMenu = Ide.ViewMenuCaptions();
+    for (const std::string& name : ide::FaultNames()) {
+        const ide::TFault fault = *ide::FindFault(name);
+        Ide.SetFault(fault, true);
+        EXPECT_FALSE(PartThere(name)) << name;
+        EXPECT_EQ(Ide.Faults(), ide::TFaults{fault}) << name;
+        Ide.SetFault(fault, false);
+        EXPECT_TRUE(PartThere(name)) << name;
+    }
+    EXPECT_TRUE(Ide.Faults().Empty());
+    EXPECT_EQ(Ide.ViewMenuCaptions(), viewMenu);
+}
+
 TEST_F(FaultsTest, AHiddenPaletteStillServesDrops) {
     Start(SmallPalette, {ide::fault::Palette});
     Ide.OpenDesigner("TForm1");
