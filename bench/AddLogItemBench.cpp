@@ -35,7 +35,7 @@ void AddLogItem_OffCallSite(benchmark::State& state) {
     const bench::TAllocationProbe allocations;
     for (auto _ : state) {
         benchmark::DoNotOptimize(toolName.data());
-        window.AddLogItem("..........Add Button: " + toolName);
+        window.AddLogItem("..........Add Button: ", toolName);
     }
     allocations.Report(state);
     state.counters["log_lines"] = window.Memo_Log->Lines()->Count();

@@ -103,7 +103,7 @@ void TVornPalette::BuildButtonsOnce() {
     for (int32_t index = 0; index < toolCount; ++index) {
         const std::string toolName = CaptureTool(palette, index);
         AddToolButton(*FButtonArray, *Image_Buffer->Picture()->Bitmap(), index, toolName);
-        AddLogItem("..........Add Button: " + toolName);
+        AddLogItem("..........Add Button: ", toolName);
     }
     LayOutGrid(*FButtonArray);
     showPanel.Run();

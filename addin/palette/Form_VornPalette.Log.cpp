@@ -1,6 +1,6 @@
 // The diagnostic log: the log box in the window and its mirror in the debug viewer.
-#include "DbugIntf.h"
 #include "palette/Form_VornPalette.h"
+#include "DbugIntf.h"
 
 namespace vorn {
 
@@ -10,8 +10,10 @@ const std::string StartBanner =
     std::string(1, '<').append(52, '=').append(" Start Log ").append(52, '=').append(1, '>');
 } // namespace
 
-void TVornPalette::AddLogItem(const std::string& text) {
-    if (!FSettings->Debugging) return;
+void TVornPalette::WriteLogLine(std::initializer_list<std::string_view> pieces) {
+    std::string text;
+    for (std::string_view piece : pieces)
+        text += piece;
     dbugintf::SendDebugEx(ViewerMarker + text, dbugintf::mtInformation);
     Memo_Log->Lines()->Add(text);
 }

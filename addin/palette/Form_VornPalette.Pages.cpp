@@ -95,8 +95,8 @@ void TVornPalette::SetTab(int32_t index) {
     tabs->SetTabIndex(index);
     const vcl::TStrings* captions = tabs->Tabs();
     const bool known = index >= 0 && index < captions->Count();
-    AddLogItem("Set Delphi Component Palette to tab " +
-               (known ? captions->Strings(index) : std::string()));
+    AddLogItem("Set Delphi Component Palette to tab ",
+               known ? std::string_view(captions->Strings(index)) : std::string_view());
     host::RunPageChange(tabs);
 }
 
@@ -105,11 +105,11 @@ void TVornPalette::ComboBox_TabsChange(vcl::TObject*) {
     // during a page change is.
     if (FChangingTab || FCapturing) return;
     const TScopedFlag changing(FChangingTab);
-    AddLogItem("Loading " + ComboBox_Tabs->Text());
+    AddLogItem("Loading ", ComboBox_Tabs->Text());
     SetTab(ComboBox_Tabs->ItemIndex());
     BuildButtons();
     SpeedButton_Selector->Click();
-    AddLogItem("Loaded " + ComboBox_Tabs->Text());
+    AddLogItem("Loaded ", ComboBox_Tabs->Text());
 }
 
 void TVornPalette::ComboBox_TabsDropDown(vcl::TObject*) {

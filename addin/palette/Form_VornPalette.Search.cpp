@@ -1,8 +1,8 @@
 // The tool search: a part of a tool's name typed into the search box finds the tool on any
 // page. The tools of all pages are captured once through the IDE's palette, as the grid
 // captures one page's, and filtered at each key stroke without asking the IDE anything.
-#include "host/Vorn_IdeHost.h"
 #include "palette/Form_VornPalette.h"
+#include "host/Vorn_IdeHost.h"
 #include "palette/ScopedFlag.h"
 
 namespace vorn {
@@ -56,7 +56,7 @@ void TVornPalette::FilterTools() {
     const std::string text = Edit_Search->Text();
     if (text.empty()) return;
     const std::vector<int32_t> tools = FToolIndex->Matches(text);
-    AddLogItem("Search: " + text + " (" + std::to_string(tools.size()) + " tools)");
+    AddLogItem("Search: ", text, " (", std::to_string(tools.size()), " tools)");
     ShowResults(tools);
 }
 

@@ -1,6 +1,6 @@
 // Tool selection: presses in the window become selections in the IDE's palette.
-#include "host/Vorn_IdeHost.h"
 #include "palette/Form_VornPalette.h"
+#include "host/Vorn_IdeHost.h"
 
 namespace vorn {
 
@@ -12,7 +12,7 @@ void TVornPalette::SetTool(int32_t index) {
         AddLogItem("Selecting Delphi Selector");
     } else {
         host::SelectPaletteTool(palette, index);
-        AddLogItem("Selecting Tool Index: " + std::to_string(index));
+        AddLogItem("Selecting Tool Index: ", std::to_string(index));
     }
 }
 

@@ -17,8 +17,10 @@
 #include "palette/Unit_ToolSearch.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vorn {
@@ -91,7 +93,11 @@ public:
     void SetTool(int32_t index);
     // Settings and log.
     void UpdateSelfGUI();
-    void AddLogItem(const std::string& text);
+    // One line of the log, joined from its pieces (texts). With the log off the call is a test
+    // of the flag: no text is joined for it.
+    template <class... Pieces> void AddLogItem(const Pieces&... pieces) {
+        if (FSettings->Debugging) WriteLogLine({std::string_view(pieces)...});
+    }
     void SetDebugState();
     void IDEUpdated();
 
@@ -149,6 +155,8 @@ private:
     // The status bar's text while the mouse is over no tool.
     const std::string& IdleStatusText() const;
     void BuildButtonsOnce();
+    // Writes a line of the log box and the debug viewer, joined from `pieces`.
+    void WriteLogLine(std::initializer_list<std::string_view> pieces);
     // Selects tool `index` of the IDE palette's page and has its picture captured into
     // Image_Buffer; returns the tool's name.
     std::string CaptureTool(vcl::TComponent* palette, int32_t index);

@@ -16,14 +16,11 @@ template <class F> void EachChild(TControl& control, F f) {
             f(*parent->Controls(i));
 }
 
-// Marks `rect` (in the coordinates of the back buffer of `control`'s form) for repainting.
-void InvalidateOnForm(const TControl& control, const TRect& rect) {
-    const TControl* root = &control;
-    while (root->Parent())
-        root = root->Parent();
-    if (root->Destroying()) return;
-    if (auto* form = dynamic_cast<TCustomForm*>(const_cast<TControl*>(root)))
-        form->InvalidateRect(rect);
+// The form whose back buffer shows `control`, or null: a control outside a form, or on one
+// hidden or being destroyed, marks nothing (a form repaints whole when it is shown).
+TCustomForm* PaintingForm(const TControl& control) {
+    TCustomForm* form = GetParentForm(&control);
+    return form && form->Visible() && !form->Destroying() ? form : nullptr;
 }
 } // namespace
 
@@ -85,12 +82,10 @@ void TControl::SetParentComponent(TComponent* parent) {
 
 TComponent* TControl::GetParentComponent() const { return FParent; }
 
-int CheckedCoordinate(int64_t value, const char* what) {
-    if (value < -MaxCoordinate || value > MaxCoordinate)
-        throw EInvalidOperation(std::string("The ") + what + " " + std::to_string(value) +
-                                " is out of range (-" + std::to_string(MaxCoordinate) + " to " +
-                                std::to_string(MaxCoordinate) + ")");
-    return static_cast<int>(value);
+void ThrowCoordinateOutOfRange(int64_t value, const char* what) {
+    throw EInvalidOperation(std::string("The ") + what + " " + std::to_string(value) +
+                            " is out of range (-" + std::to_string(MaxCoordinate) + " to " +
+                            std::to_string(MaxCoordinate) + ")");
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
@@ -109,12 +104,19 @@ void TControl::UpdateBounds(int left, int top, int width, int height) {
     height = std::max(height, 0);
     const bool resized = width != FWidth || height != FHeight;
     const bool moved = left != FLeft || top != FTop;
-    if (resized || moved) Invalidate();
+    if (!resized && !moved) return;
+    // The old and the new area are marked; on a parent, the new one is the old one moved (a
+    // form's own area starts at its corner wherever it is).
+    TCustomForm* form = PaintingForm(*this);
+    const TRect before = form ? BoundsOnForm() : TRect{};
+    if (form) form->InvalidateRect(before);
+    const TPoint corner =
+        FParent ? TPoint{before.Left + left - FLeft, before.Top + top - FTop} : TPoint{0, 0};
     FLeft = left;
     FTop = top;
     FWidth = width;
     FHeight = height;
-    if (resized || moved) Invalidate();
+    if (form) form->InvalidateRect(Bounds(corner.X, corner.Y, width, height));
     if (!resized) return;
     ClientSizeChanged();
     if (!Loading()) Resize();
@@ -180,7 +182,9 @@ TRect TControl::BoundsOnForm() const {
     return Bounds(at.X, at.Y, FWidth, FHeight);
 }
 
-void TControl::Invalidate() { InvalidateOnForm(*this, BoundsOnForm()); }
+void TControl::Invalidate() {
+    if (TCustomForm* form = PaintingForm(*this)) form->InvalidateRect(BoundsOnForm());
+}
 
 void TControl::Update() {
     if (TCustomForm* form = GetParentForm(this)) form->PaintInvalid();
@@ -569,7 +573,7 @@ TCustomForm* GetParentForm(const TControl* control) {
     if (!control) return nullptr;
     while (control->Parent())
         control = control->Parent();
-    return dynamic_cast<TCustomForm*>(const_cast<TControl*>(control));
+    return const_cast<TControl*>(control)->AsForm();
 }
 
 } // namespace vcl

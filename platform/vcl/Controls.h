@@ -52,8 +52,13 @@ using TKeyEvent = std::function<void(TObject* Sender, TKey& Key, TShiftState Shi
 // Positions lie within -MaxCoordinate .. MaxCoordinate and sizes within 0 .. MaxCoordinate:
 // room for a grid of a hundred thousand tools, while a sum of a few never overflows.
 constexpr int MaxCoordinate = 1 << 28;
-// The value as an int; EInvalidOperation naming `what` when it lies outside that range.
-int CheckedCoordinate(int64_t value, const char* what);
+[[noreturn]] void ThrowCoordinateOutOfRange(int64_t value, const char* what);
+// The value as an int; EInvalidOperation naming `what` when it lies outside that range. Inline,
+// with the error out of line: every move checks four of them.
+inline int CheckedCoordinate(int64_t value, const char* what) {
+    if (value < -MaxCoordinate || value > MaxCoordinate) ThrowCoordinateOutOfRange(value, what);
+    return static_cast<int>(value);
+}
 
 class TControl : public TComponent {
     VCL_DECLARE_CLASS(TControl, TComponent)
@@ -155,6 +160,9 @@ public:
     void Update();
     // The control's bounds in the coordinates of its form's back buffer (logical pixels).
     TRect BoundsOnForm() const;
+    // The control as a form, or null: GetParentForm and painting ask this on every move, where
+    // a dynamic_cast would compare type names across the modules.
+    virtual TCustomForm* AsForm() { return nullptr; }
 
     void SetParentComponent(TComponent* parent) override;
     TComponent* GetParentComponent() const override;

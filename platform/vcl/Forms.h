@@ -165,6 +165,7 @@ public:
     // A control leaves the form: it stops being the active control.
     void ControlRemoved(TControl* control);
 
+    TCustomForm* AsForm() override { return this; }
     const TBitmap& BackBuffer() const { return *FBackBuffer; }
     // Marks `rect` (logical pixels of the back buffer) for repainting; only a shown form
     // without a parent keeps a picture.
