@@ -1,5 +1,6 @@
 #include "dialogs/Unit_Vorn_Config.h"
 
+#include "Application.h"
 #include "FormReader.h"
 #include "IniFiles.h"
 #include "Published.h"
@@ -155,11 +156,14 @@ void TForm_VornConfig::FormDestroy(vcl::TObject*) {
             unkeyable.push_back(CaptionOf(*rows, row));
     }
     ini.UpdateFile();
+    // Reported as the IDE reports an error, without undoing what was written or skipping the
+    // window's refresh after the dialog.
     if (!unkeyable.empty())
-        throw vcl::EIniFileException("Unable to write to " + ini.FileName() +
-                                     ": the file cannot hold these page names as keys, so they "
-                                     "cannot have a group: " +
-                                     QuotedList(unkeyable));
+        vcl::Application->HandleException(
+            vcl::EIniFileException("Unable to write to " + ini.FileName() +
+                                   ": the file cannot hold these page names as keys, so they "
+                                   "cannot have a group: " +
+                                   QuotedList(unkeyable)));
 }
 
 } // namespace vorn
