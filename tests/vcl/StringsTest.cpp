@@ -109,6 +109,11 @@ TEST(StringList, SortedListPlacesItemsWithoutRegardToCase) {
     EXPECT_EQ(ItemsOf(list), (Items{"Apple", "apple", "banana", "Cherry", "pear"}));
     EXPECT_THROW(list.Insert(0, "x"), EListError);
     EXPECT_THROW(list.SetStrings(0, "x"), EListError);
+    // Set as a whole, the items land where adding them one by one would put them.
+    list.SetCommaText("pear,apple,Cherry,Apple");
+    EXPECT_EQ(ItemsOf(list), (Items{"apple", "Apple", "Cherry", "pear"}));
+    list.SetText("b\nB\na");
+    EXPECT_EQ(ItemsOf(list), (Items{"a", "b", "B"}));
 }
 
 TEST(StringList, NamesAndValues) {
