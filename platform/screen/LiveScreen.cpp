@@ -215,7 +215,7 @@ void TLiveScreen::PresentAll(TWindow& window) {
     SDL_Surface* surface = SDL_GetWindowSurface(window.Native);
     if (!surface) return;
     if (window.Form)
-        DrawForm(*window.Form, *surface, SDL_Rect{0, 0, surface->w, surface->h});
+        CopyForm(*window.Form, *surface, true);
     else if (window.Popup)
         DrawPopup(*window.Popup, *surface);
     else
@@ -225,7 +225,12 @@ void TLiveScreen::PresentAll(TWindow& window) {
 
 void TLiveScreen::PresentChanged(TWindow& window) {
     // Popups and hints are small: drawn whole each time.
-    if (!window.Form) PresentAll(window);
+    if (!window.Form) return PresentAll(window);
+    SDL_Surface* surface = SDL_GetWindowSurface(window.Native);
+    if (!surface) return;
+    const std::vector<SDL_Rect> parts = CopyForm(*window.Form, *surface, false);
+    if (!parts.empty())
+        SDL_UpdateWindowSurfaceRects(window.Native, parts.data(), static_cast<int>(parts.size()));
 }
 
 std::vector<TNativeWindow> TLiveScreen::Windows() const {

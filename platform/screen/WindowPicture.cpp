@@ -1,35 +1,73 @@
 #include "screen/WindowPicture.h"
 
+#include "Graphics.h"
+
+#include <functional>
+
 namespace screen {
 
 namespace {
 
-Uint32 Mapped(const SDL_Surface& surface, vcl::TColor color) {
-    const auto rgb = static_cast<uint32_t>(vcl::ColorToRGB(color));
-    return SDL_MapRGB(surface.format, rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+// Copies `part` of `pixels` (the library's 0x00RRGGBB words) to `at` in the surface.
+void Blit(const vcl::TPixelBuffer& pixels, SDL_Rect part, SDL_Surface& surface, SDL_Point at) {
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint32_t*>(pixels.Data.data()), pixels.Width, pixels.Height, 32,
+        pixels.Width * 4, SDL_PIXELFORMAT_RGB888);
+    if (!source) return;
+    SDL_Rect to{at.x, at.y, part.w, part.h};
+    SDL_BlitSurface(source, &part, &surface, &to);
+    SDL_FreeSurface(source);
 }
 
-// A flat face with a one-pixel border, for the windows the library does not paint yet.
-void Face(SDL_Surface& surface, vcl::TColor face, vcl::TColor border) {
-    SDL_FillRect(&surface, nullptr, Mapped(surface, border));
-    SDL_Rect inner{1, 1, surface.w - 2, surface.h - 2};
-    SDL_FillRect(&surface, &inner, Mapped(surface, face));
+// A picture of `width` x `height` logical pixels painted at the library's scale, copied whole.
+void DrawPicture(SDL_Surface& surface, int width, int height,
+                 const std::function<void(vcl::TCanvas&)>& paint) {
+    const int scale = DeviceScale();
+    vcl::TBitmap picture;
+    picture.SetPixelFormat(vcl::pf24bit);
+    picture.SetSize(width * scale, height * scale);
+    picture.Canvas()->SetScale(scale);
+    paint(*picture.Canvas());
+    Blit(picture.Pixels(), {0, 0, surface.w, surface.h}, surface, {0, 0});
 }
 
 } // namespace
 
-int DeviceScale() { return 1; }
+int DeviceScale() { return vcl::Screen->Scale(); }
 
-void DrawForm(const vcl::TCustomForm& form, SDL_Surface& surface, const SDL_Rect& part) {
-    SDL_FillRect(&surface, &part, Mapped(surface, form.Color()));
+std::vector<SDL_Rect> CopyForm(vcl::TCustomForm& form, SDL_Surface& surface, bool all) {
+    form.Update();
+    const int scale = DeviceScale();
+    // The back buffer holds the form with its frame; the window shows the client area.
+    const vcl::TPoint client = form.ClientOrigin();
+    const SDL_Point offset{(client.X - form.Left()) * scale, (client.Y - form.Top()) * scale};
+    const std::vector<vcl::TRect> painted = form.TakePaintedRects();
+    const SDL_Rect whole{0, 0, surface.w, surface.h};
+    std::vector<SDL_Rect> parts;
+    if (all)
+        parts.push_back(whole);
+    else
+        for (const vcl::TRect& r : painted) {
+            const SDL_Rect part{r.Left - offset.x, r.Top - offset.y, r.Width(), r.Height()};
+            SDL_Rect shown;
+            if (SDL_IntersectRect(&part, &whole, &shown)) parts.push_back(shown);
+        }
+    const vcl::TPixelBuffer& pixels = form.BackBuffer().Pixels();
+    for (const SDL_Rect& part : parts)
+        Blit(pixels, {part.x + offset.x, part.y + offset.y, part.w, part.h}, surface,
+             {part.x, part.y});
+    return parts;
 }
 
-void DrawPopup(const vcl::TPopup&, SDL_Surface& surface) {
-    Face(surface, vcl::clWindow, vcl::clWindowFrame);
+void DrawPopup(const vcl::TPopup& popup, SDL_Surface& surface) {
+    const vcl::TRect bounds = popup.PopupBounds();
+    DrawPicture(surface, bounds.Width(), bounds.Height(),
+                [&](vcl::TCanvas& canvas) { popup.PaintPopup(canvas); });
 }
 
 void DrawHint(const vcl::THintWindow& hint, SDL_Surface& surface) {
-    Face(surface, hint.Color(), vcl::clInfoText);
+    DrawPicture(surface, hint.Width(), hint.Height(),
+                [&](vcl::TCanvas& canvas) { hint.PaintHint(canvas); });
 }
 
 } // namespace screen

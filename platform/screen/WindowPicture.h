@@ -1,4 +1,5 @@
-// What a native window shows, drawn into its surface in device pixels.
+// What a native window shows: the window library's own pictures, copied into the window's
+// surface in device pixels.
 #pragma once
 
 #include "Forms.h"
@@ -7,13 +8,16 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 namespace screen {
 
-// Device pixels to a logical pixel.
+// Device pixels to a logical pixel: the library's scale.
 int DeviceScale();
 
-// The form's client area, or the part `part` of it (device pixels of the window).
-void DrawForm(const vcl::TCustomForm& form, SDL_Surface& surface, const SDL_Rect& part);
+// Copies the form's client area from its back buffer into the surface: all of it, or only the
+// parts repainted since the last copy. The parts copied, in the surface's pixels.
+std::vector<SDL_Rect> CopyForm(vcl::TCustomForm& form, SDL_Surface& surface, bool all);
 void DrawPopup(const vcl::TPopup& popup, SDL_Surface& surface);
 void DrawHint(const vcl::THintWindow& hint, SDL_Surface& surface);
 

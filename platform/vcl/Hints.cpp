@@ -1,6 +1,7 @@
 #include "Hints.h"
 
 #include "Application.h"
+#include "Graphics.h"
 #include "Published.h"
 
 namespace vcl {
@@ -51,6 +52,19 @@ void THintWindow::ActivateHint(TPoint screen, const std::string& hint) {
     SetCaption(hint);
     SetBounds(screen.X, screen.Y, size.Width(), size.Height());
     Show();
+}
+
+void THintWindow::PaintHint(TCanvas& canvas) const {
+    const TRect r = Rect(0, 0, Width(), Height());
+    canvas.Brush()->SetColor(Color());
+    canvas.FillRect(r);
+    canvas.Brush()->SetColor(clInfoText);
+    canvas.FrameRect(r);
+    canvas.Font()->Assign(Font());
+    canvas.Font()->SetColor(clInfoText);
+    canvas.Brush()->SetStyle(bsClear);
+    canvas.TextOut(HintMarginX / 2, HintMarginY / 2, Caption());
+    canvas.Brush()->SetStyle(bsSolid);
 }
 
 void THintWindow::Wait(int ms, bool showNext) {

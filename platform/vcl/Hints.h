@@ -31,6 +31,9 @@ public:
     // Shows `hint` with its top-left corner at `screen`.
     void ActivateHint(TPoint screen, const std::string& hint);
     void ReleaseHint() { Hide(); }
+    // Draws it with the canvas's origin at its top-left corner: a one-pixel frame and the
+    // caption on the hint colour.
+    void PaintHint(TCanvas& canvas) const;
     // The control whose hint is pending or shown, or nothing.
     TControl* HintControl() const { return FHintControl; }
 

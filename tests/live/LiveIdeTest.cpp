@@ -4,6 +4,8 @@
 // (2, 66) inside the scroll box's two-pixel bevel.
 #include "LiveSession.h"
 
+#include "Graphics.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -19,6 +21,7 @@ namespace {
 constexpr uint32_t BtnFace = 0xC0C0C0; // clBtnFace in the classic scheme
 constexpr uint32_t WindowWhite = 0xFFFFFF;
 constexpr uint32_t InfoBk = 0xFFFFE1;
+constexpr uint32_t Highlight = 0x000080;
 
 struct LiveIde : testing::Test {
     std::unique_ptr<LiveSession> Ide;
@@ -71,7 +74,9 @@ TEST_F(LiveIde, APageIsChosenInTheOpenPageList) {
     EXPECT_EQ(screen[2]["left"], Palette.X);
     EXPECT_EQ(screen[2]["top"], Palette.Y + 59);
     const ScreenPicture open = Ide->TakeScreenPicture("open");
-    EXPECT_EQ(open.At(Palette.X + 100, Palette.Y + itemY), WindowWhite);
+    // The item under the mouse in the selection colours, the others on the window colour.
+    EXPECT_EQ(open.At(Palette.X + 100, Palette.Y + itemY), Highlight);
+    EXPECT_EQ(open.At(Palette.X + 180, Palette.Y + itemY - 13), WindowWhite);
     EXPECT_EQ(open.At(Palette.X + 100, Palette.Y + 59), 0u); // the list's frame
 
     Ide->Xdotool({"click", "1"});
@@ -93,9 +98,23 @@ TEST_F(LiveIde, AGridButtonReleasedSelectsTheToolAndWithShiftLocksIt) {
     EXPECT_EQ(After("ide.selectedTool"), "\"TLabel\"");
     EXPECT_EQ(Ide->Show("window.lockVisible"), "true");
 
-    // The window's client area is on the screen in the window's colour.
-    const ScreenPicture picture = Ide->TakeScreenPicture("grid");
-    EXPECT_EQ(picture.At(Palette.X + 100, Palette.Y + 400), BtnFace);
+    // The window's client area is on the screen as the program paints it: its own picture of
+    // the window, frame left out, pixel for pixel.
+    const std::string own = (Ide->Folder() / "palette.png").string();
+    Ide->Send("snapshot " + own + " palette\n");
+    ASSERT_EQ(Ide->Show("window.lockVisible"), "true");
+    const ScreenPicture screen = Ide->TakeScreenPicture("grid");
+    EXPECT_EQ(screen.At(Palette.X + 100, Palette.Y + 400), BtnFace);
+    vcl::TBitmap painted;
+    painted.LoadFromFile(own);
+    const int frame = (painted.Width() - Palette.Width) / 2;
+    const int titled = painted.Height() - Palette.Height - frame;
+    int differing = 0;
+    for (int y = 0; y < Palette.Height; ++y)
+        for (int x = 0; x < Palette.Width; ++x)
+            differing += screen.At(Palette.X + x, Palette.Y + y) !=
+                         painted.Pixels().At(frame + x, titled + y);
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(LiveIde, HoveringAButtonNamesItAndAfterThePauseShowsItsHint) {
