@@ -90,12 +90,15 @@ struct TLiveScreen::TWindow {
 };
 
 TLiveScreen::TLiveScreen() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+    // The window system's own surfaces take the pictures: no GL renderer (and its threads)
+    // between the library's pixels and the screen.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // The program decides what closing a window means.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // A click that brings a window the focus is a click all the same, as on the host.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
     SDL_StartTextInput();
 }
 

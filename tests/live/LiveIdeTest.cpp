@@ -53,6 +53,10 @@ struct LiveIde : testing::Test {
     static std::pair<int, int> GridButton(int index) {
         return {2 + index % 6 * 35 + 17, 66 + index / 6 * 35 + 17};
     }
+    // The state value at `path` becomes `expected` while the IDE takes its events.
+    void ExpectSoon(const std::string& path, const std::string& expected) {
+        EXPECT_EQ(Ide->Await(path, expected), expected) << path;
+    }
     // Lets the IDE take the events sent so far, then reads a state value.
     std::string After(const std::string& path) {
         Ide->Send("wait 100\n");
@@ -80,14 +84,14 @@ TEST_F(LiveIde, APageIsChosenInTheOpenPageList) {
     EXPECT_EQ(open.At(Palette.X + 100, Palette.Y + 59), 0u); // the list's frame
 
     Ide->Xdotool({"click", "1"});
-    EXPECT_EQ(After("window.pageList.itemIndex"), "2");
+    ExpectSoon("window.pageList.itemIndex", "2");
     EXPECT_EQ(nlohmann::json::parse(Ide->Show("screen")).size(), 2u);
 }
 
 TEST_F(LiveIde, AGridButtonReleasedSelectsTheToolAndWithShiftLocksIt) {
     const auto [bx, by] = GridButton(6);
     Click(Palette, bx, by);
-    EXPECT_EQ(After("ide.selectedTool"), "\"TButton\"");
+    ExpectSoon("ide.selectedTool", "\"TButton\"");
     EXPECT_EQ(Ide->Show("window.lockVisible"), "false");
 
     const auto [lx, ly] = GridButton(3);
@@ -95,7 +99,7 @@ TEST_F(LiveIde, AGridButtonReleasedSelectsTheToolAndWithShiftLocksIt) {
     // Shift is held in the window that has the keyboard, as under a window manager.
     Ide->Xdotool({"windowfocus", "--sync", Palette.Id});
     Ide->Xdotool({"keydown", "shift", "click", "1", "keyup", "shift"});
-    EXPECT_EQ(After("ide.selectedTool"), "\"TLabel\"");
+    ExpectSoon("ide.selectedTool", "\"TLabel\"");
     EXPECT_EQ(Ide->Show("window.lockVisible"), "true");
 
     // The window's client area is on the screen as the program paints it: its own picture of
@@ -120,7 +124,7 @@ TEST_F(LiveIde, AGridButtonReleasedSelectsTheToolAndWithShiftLocksIt) {
 TEST_F(LiveIde, HoveringAButtonNamesItAndAfterThePauseShowsItsHint) {
     const auto [x, y] = GridButton(4);
     MoveTo(Palette, x, y);
-    EXPECT_EQ(After("window.statusBar.text"), "\" TEdit\"");
+    ExpectSoon("window.statusBar.text", "\" TEdit\"");
     EXPECT_EQ(Ide->Show("window.hint"), "null");
     Ide->Send("wait 800\n");
     const nlohmann::json hint = nlohmann::json::parse(Ide->Show("window.hint"));
@@ -134,14 +138,14 @@ TEST_F(LiveIde, HoveringAButtonNamesItAndAfterThePauseShowsItsHint) {
 
     // Off the buttons, the hint goes and the status bar shows the credit again.
     MoveTo(Palette, 100, 400);
-    EXPECT_EQ(After("window.hint"), "null");
+    ExpectSoon("window.hint", "null");
     EXPECT_EQ(Ide->Show("window.statusBar.text"), "\"Vorn Palette for Delphi 7 - Quessel\"");
 }
 
 TEST_F(LiveIde, TheWindowResizedByTheXServerRewrapsItsGrid) {
     ASSERT_EQ(Ide->Show("window.buttons.6.top"), "35");
     Ide->Xdotool({"windowsize", Palette.Id, "120", "400"});
-    EXPECT_EQ(After("window.clientWidth"), "120");
+    ExpectSoon("window.clientWidth", "120");
     EXPECT_EQ(Ide->Show("window.clientHeight"), "400");
     // Three buttons fit in a row of 116 pixels.
     EXPECT_EQ(Ide->Show("window.buttons.3.left"), "0");
@@ -156,11 +160,11 @@ TEST_F(LiveIde, TheConfigurationDialogAddsATypedGroupAndOkWritesTheSettings) {
     Click(dialog, 4 + 96, 27 + 16 + 10);
     Ide->Xdotool({"windowfocus", "--sync", dialog.Id});
     Ide->Xdotool({"type", "--delay", "30", "Tools"});
-    EXPECT_EQ(After("dialog.newGroup"), "\"Tools\"");
+    ExpectSoon("dialog.newGroup", "\"Tools\"");
     Click(dialog, 4 + 47, 27 + 40 + 11); // SpeedButton_AddNew
-    EXPECT_EQ(After("dialog.groups"), "[\"Tools\"]");
+    ExpectSoon("dialog.groups", "[\"Tools\"]");
     Click(dialog, 1 + 277 + 40, 425 + 1 + 8 + 12); // SpeedButton_OK in Panel_Bottom
-    EXPECT_EQ(After("dialog"), "null");
+    ExpectSoon("dialog", "null");
     EXPECT_TRUE(Ide->WaitForIni("Tools"));
     EXPECT_FALSE(Ide->HasWindow("Vorn Palette Settings"));
 }
@@ -171,6 +175,6 @@ TEST_F(LiveIde, TheAboutBoxClosesOnAClickOnItsLogo) {
     Click(about, 10, 100); // elsewhere on the box: it stays
     EXPECT_EQ(After("dialog.kind"), "\"about\"");
     Click(about, 240 + 40, 4 + 16); // Image_Logo
-    EXPECT_EQ(After("dialog"), "null");
+    ExpectSoon("dialog", "null");
     EXPECT_FALSE(Ide->HasWindow("What are you looking at?"));
 }

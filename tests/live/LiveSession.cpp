@@ -277,6 +277,16 @@ std::string LiveSession::Show(const std::string& path) {
     throw std::runtime_error("no answer to show " + path + "; the IDE said: " + Output());
 }
 
+std::string LiveSession::Await(const std::string& path, const std::string& expected) {
+    const auto end = Clock::now() + std::chrono::seconds(20);
+    std::string value = Show(path);
+    while (value != expected && Clock::now() < end) {
+        Send("wait 50\n");
+        value = Show(path);
+    }
+    return value;
+}
+
 void LiveSession::WaitForPopupAt(int x, int y, const std::string& below) {
     const auto end = Clock::now() + std::chrono::seconds(30);
     while (Clock::now() < end) {

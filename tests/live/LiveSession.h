@@ -78,6 +78,10 @@ public:
     // (up to 60 s); std::runtime_error with the IDE's output when no answer comes.
     std::string Show(const std::string& path);
 
+    // The value of `show PATH` once it is `expected`, the IDE taking its events between looks
+    // (up to 20 s); the last value read when it never is.
+    std::string Await(const std::string& path, const std::string& expected);
+
     // Moves the mouse to (x, y) on the screen and waits until a window other than `below` is
     // under it there (up to 30 s): a popup opening over `below`.
     void WaitForPopupAt(int x, int y, const std::string& below);
