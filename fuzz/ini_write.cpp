@@ -1,20 +1,12 @@
 // An INI write on any file: "SECTION\0KEY\0VALUE\0FILE". For any section and key the file can
 // hold, the value reads back (without surrounding blanks) from the bytes written, every other
-// key reads as before, and no other line changes.
+// key reads as before, and no other line changes; any other entry leaves the file as it was.
 #include "FuzzCheck.h"
 
 #include "IniLines.h"
 #include "SysUtils.h"
 
 namespace {
-
-bool Holdable(std::string_view section, std::string_view key, std::string_view value) {
-    const auto breaks = [](std::string_view s) { return s.find_first_of("\r\n") != s.npos; };
-    if (breaks(section) || breaks(key) || breaks(value)) return false;
-    if (section.find(']') != section.npos || vcl::TrimView(section) != section) return false;
-    return key.find('=') == key.npos && vcl::TrimView(key) == key &&
-           !(key.starts_with(';') || key.starts_with('['));
-}
 
 // `after` is `before` with one line changed, one inserted, or a header and its entry added
 // at the end.
@@ -38,13 +30,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<std::string_view> parts = fuzz::Split(fuzz::Bytes(data, size), '\0');
     if (parts.size() < 4) return 0;
     const std::string_view section = parts[0], key = parts[1], value = parts[2];
-    if (!Holdable(section, key, value)) return 0;
     const std::string_view file =
         fuzz::Bytes(data, size).substr(section.size() + key.size() + value.size() + 3);
 
     const vcl::TIniLines before(file);
     vcl::TIniLines after = before;
-    after.Write(section, key, value);
+    const bool written = after.Write(section, key, value);
+    if (!vcl::TIniLines::CanHold(section, key) || value.find_first_of("\r\n") != value.npos) {
+        fuzz::Require(!written && after.Bytes() == before.Bytes(),
+                      "an entry the file cannot hold is not written");
+        return 0;
+    }
     const vcl::TIniLines reread(after.Bytes());
 
     fuzz::Require(reread.Texts() == after.Texts(), "the lines written read back as written");
