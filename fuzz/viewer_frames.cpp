@@ -1,11 +1,13 @@
 // The viewer's frame decoder on any byte stream, cut into pieces by the input's first byte:
 // the frames come out the same however the bytes arrive, each of them re-encodes to the bytes
-// it came from, and a refused length stops the stream.
+// it came from, and a refused length stops the stream. Each message's text, escaped for the
+// viewer's output, is one line that reads back as the text.
 #include "FuzzCheck.h"
 
 #include "ViewerProtocol.h"
 
 #include <algorithm>
+#include <string>
 
 using dbugintf::FrameReader;
 
@@ -25,6 +27,25 @@ Decoded Decode(std::string_view stream, size_t piece) {
     return decoded;
 }
 
+// The text EscapeLine escaped: \\, \n, \r and \xHH back to their bytes.
+std::string Unescaped(std::string_view line) {
+    std::string text;
+    for (size_t at = 0; at < line.size(); ++at) {
+        if (line[at] != '\\' || at + 1 == line.size()) {
+            text += line[at];
+            continue;
+        }
+        const char code = line[++at];
+        if (code == 'x' && at + 2 < line.size()) {
+            text += static_cast<char>(std::stoi(std::string(line.substr(at + 1, 2)), nullptr, 16));
+            at += 2;
+        } else {
+            text += code == 'n' ? '\n' : code == 'r' ? '\r' : code;
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -42,6 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::Require(frame.type == pieces.frames[i].type && frame.text == pieces.frames[i].text,
                       "the pieces give the same frames");
         encoded += dbugintf::EncodeFrame(frame.type, frame.text);
+        const std::string line = dbugintf::EscapeLine(frame.text);
+        fuzz::Require(line.find_first_of("\r\n") == line.npos, "a message is one line");
+        fuzz::Require(Unescaped(line) == frame.text, "the line reads back as the message");
     }
     fuzz::Require(stream.starts_with(encoded), "the frames re-encode to the bytes they came from");
     return 0;
