@@ -5,6 +5,10 @@
 #include "StdCtrls.h"
 #include "ValEdit.h"
 
+#include "ide/Ide.h"
+
+#include <cstring>
+
 namespace vornide {
 
 namespace {
@@ -57,13 +61,35 @@ json AboutState(const vcl::TCustomForm& dialog) {
                                             [](auto& label) { return label.Caption(); })}};
 }
 
+// null, or the name of the form a unit variable of the add-in holds; a variable that holds
+// anything but a form that exists reads "(no form)".
+json UnitVariable(const ide::TIde& ide, const std::string& name) {
+    const void* variable = ide.PackageVariable("vorn::" + name);
+    if (!variable) return nullptr;
+    const void* value = nullptr;
+    std::memcpy(&value, variable, sizeof value);
+    if (!value) return nullptr;
+    for (int i = 0; i < vcl::Screen->FormCount(); ++i)
+        if (dynamic_cast<const void*>(vcl::Screen->Forms(i)) == value)
+            return vcl::Screen->Forms(i)->Name();
+    return "(no form)";
+}
+
 } // namespace
+
+json DialogVariables(const ide::TIde& ide) {
+    return {{"Form_VornConfig", UnitVariable(ide, "Form_VornConfig")},
+            {"Form_Vorn_About", UnitVariable(ide, "Form_Vorn_About")}};
+}
 
 json DialogState(const vcl::TCustomForm* dialog) {
     if (!dialog) return nullptr;
-    if (dialog->ClassName() == "TForm_VornConfig") return ConfigState(*dialog);
-    if (dialog->ClassName() == "TForm_Vorn_About") return AboutState(*dialog);
-    return {{"kind", dialog->ClassName()}, {"caption", dialog->Caption()}};
+    json state = dialog->ClassName() == "TForm_VornConfig" ? ConfigState(*dialog)
+                 : dialog->ClassName() == "TForm_Vorn_About"
+                     ? AboutState(*dialog)
+                     : json{{"kind", dialog->ClassName()}, {"caption", dialog->Caption()}};
+    state["controls"] = Controls(*dialog);
+    return state;
 }
 
 } // namespace vornide

@@ -28,6 +28,7 @@ nlohmann::json BuildState(const Session& session) {
         {"time", vcl::Application->Now()},           {"package", PackageState(ide)},
         {"window", WindowState(PaletteWindow(ide))}, {"ide", IdeState(ide)},
         {"dialog", DialogState(ModalDialog())},      {"forms", FormNames()},
+        {"dialogVariables", DialogVariables(ide)},
     };
     if (session.LiveScreen()) state["screen"] = ScreenState(session);
     return state;

@@ -10,8 +10,9 @@ namespace ide {
 class TIde;
 }
 namespace vcl {
+class TBitmap;
 class TStrings;
-}
+} // namespace vcl
 
 namespace vornide {
 
@@ -29,6 +30,18 @@ nlohmann::json IdeState(const ide::TIde& ide);
 // {"loaded": bool}, and while a package is loaded its description: "name", "description",
 // "designOnly", "neverBuild", "requires", "units".
 nlohmann::json PackageState(const ide::TIde& ide);
+
+// Every named control of the form and its popup menus, by component name: class, bounds
+// ([left, top, width, height] in the parent), visible, enabled, hint, showHint, caption or text,
+// and for speed buttons down and glyph, for check boxes checked; a popup menu's items with theirs.
+nlohmann::json Controls(const vcl::TCustomForm& form);
+// The form's popup menu that is up, as {"menu", "x", "y"} (screen coordinates), or null.
+nlohmann::json PopupState(const vcl::TCustomForm& form);
+// "width", "height", "blank" (every pixel has the transparent colour), "hash".
+nlohmann::json Glyph(const vcl::TBitmap& glyph);
+// The dialogs' unit variables, "Form_VornConfig" and "Form_Vorn_About": null, or the name
+// of the form the variable holds.
+nlohmann::json DialogVariables(const ide::TIde& ide);
 
 // The lines of a string list as a list of strings.
 nlohmann::json Lines(const vcl::TStrings& strings);

@@ -15,17 +15,6 @@ namespace {
 
 using nlohmann::json;
 
-json Glyph(const vcl::TBitmap& glyph) {
-    bool blank = true;
-    const uint32_t transparent = vcl::PixelOf(glyph.TransparentColor());
-    for (uint32_t pixel : glyph.Pixels().Data)
-        blank = blank && (pixel & 0xFFFFFF) == transparent;
-    return {{"width", glyph.Width()},
-            {"height", glyph.Height()},
-            {"blank", blank},
-            {"hash", glyph.PixelHash()}};
-}
-
 json ButtonList(const vcl::TPanel& panel) {
     json buttons = json::array();
     for (const vcl::TSpeedButton* button : GridButtons(panel)) {
@@ -87,6 +76,17 @@ json HintState() {
 
 } // namespace
 
+json Glyph(const vcl::TBitmap& glyph) {
+    bool blank = true;
+    const uint32_t transparent = vcl::PixelOf(glyph.TransparentColor());
+    for (uint32_t pixel : glyph.Pixels().Data)
+        blank = blank && (pixel & 0xFFFFFF) == transparent;
+    return {{"width", glyph.Width()},
+            {"height", glyph.Height()},
+            {"blank", blank},
+            {"hash", glyph.PixelHash()}};
+}
+
 json WindowState(const vcl::TCustomForm* window) {
     if (!window) return nullptr;
     return {
@@ -145,6 +145,8 @@ json WindowState(const vcl::TCustomForm* window) {
                                                [](auto& timer) { return timer.Enabled(); })},
         {"hint", HintState()},
         {"search", Search(*window)},
+        {"popup", PopupState(*window)},
+        {"controls", Controls(*window)},
     };
 }
 

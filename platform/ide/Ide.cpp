@@ -447,6 +447,10 @@ void* const* TIde::FieldAddress(const std::string& fieldName) const {
 
 bool TIde::PackageLoaded() const { return FSession && FSession->Package; }
 
+const void* TIde::PackageVariable(const std::string& qualifiedName) const {
+    return PackageLoaded() ? FSession->Package->Variable(qualifiedName) : nullptr;
+}
+
 std::optional<TPackageInfo> TIde::LoadedPackage() const {
     if (!PackageLoaded()) return std::nullopt;
     return FSession->Package->Info();

@@ -146,6 +146,8 @@ public:
     // The variable registered under `fieldName` through RegisterFieldAddress, or nothing.
     void* const* FieldAddress(const std::string& fieldName) const;
     bool PackageLoaded() const;
+    // A variable the loaded package exports (TLoadedPackage::Variable); nothing without one.
+    const void* PackageVariable(const std::string& qualifiedName) const;
     // The loaded package's description; nothing while none is loaded.
     std::optional<TPackageInfo> LoadedPackage() const;
     // References held now on all of the IDE's counted objects (services, designers, items).

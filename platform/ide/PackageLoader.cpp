@@ -54,6 +54,20 @@ template <class F> void RunEntry(F entry) {
     }
 }
 
+// The linker's name of a variable at namespace scope: "a::b" is "_ZN1a1bE".
+std::string VariableSymbol(const std::string& qualifiedName) {
+    if (qualifiedName.find("::") == std::string::npos) return qualifiedName;
+    std::string symbol = "_ZN";
+    for (size_t start = 0;;) {
+        const size_t end = qualifiedName.find("::", start);
+        const std::string part = qualifiedName.substr(start, end - start);
+        symbol += std::to_string(part.size()) + part;
+        if (end == std::string::npos) break;
+        start = end + 2;
+    }
+    return symbol + "E";
+}
+
 } // namespace
 
 TLoadedPackage::TLoadedPackage(const std::string& fileName,
@@ -112,6 +126,10 @@ void TLoadedPackage::Finalize() noexcept {
         } catch (...) {
         }
     }
+}
+
+const void* TLoadedPackage::Variable(const std::string& qualifiedName) const {
+    return FHandle ? dlsym(FHandle, VariableSymbol(qualifiedName).c_str()) : nullptr;
 }
 
 bool TLoadedPackage::Holds(const void* address) const {

@@ -53,6 +53,10 @@ public:
     // raised, since nothing can stop an unload. The module stays open until destruction, so
     // what it left registered can still be told apart (Holds).
     void Finalize() noexcept;
+    // The address of the module's exported variable of that name, qualified by its
+    // namespaces ("vorn::Form_VornConfig"), as the linker names it; nothing when the module
+    // exports none.
+    const void* Variable(const std::string& qualifiedName) const;
     // Whether the address lies in the module's image: its code, its variables, its classes.
     bool Holds(const void* address) const;
     // Whether code of the module is on this thread's stack (a message loop it runs, a handler
