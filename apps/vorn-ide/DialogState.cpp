@@ -82,13 +82,13 @@ json DialogVariables(const ide::TIde& ide) {
             {"Form_Vorn_About", UnitVariable(ide, "Form_Vorn_About")}};
 }
 
-json DialogState(const vcl::TCustomForm* dialog) {
+json DialogState(const vcl::TCustomForm* dialog, const std::string& part) {
     if (!dialog) return nullptr;
     json state = dialog->ClassName() == "TForm_VornConfig" ? ConfigState(*dialog)
                  : dialog->ClassName() == "TForm_Vorn_About"
                      ? AboutState(*dialog)
                      : json{{"kind", dialog->ClassName()}, {"caption", dialog->Caption()}};
-    state["controls"] = Controls(*dialog);
+    if (part.empty() || part == "controls") state["controls"] = Controls(*dialog);
     return state;
 }
 

@@ -17,11 +17,12 @@ namespace vornide {
 void State(Session& session, const Args&) { session.Out() << ToText(BuildState(session)) << "\n"; }
 
 void Expect(Session& session, const Args& args) {
-    vornide::Expect(BuildState(session), args[0], args[1]);
+    vornide::Expect(StateFor(session, args[0]), args[0], args[1]);
 }
 
 void Show(Session& session, const Args& args) {
-    session.Out() << args[0] << ": " << ToText(ValueAt(BuildState(session), args[0])) << "\n";
+    session.Out() << args[0] << ": " << ToText(ValueAt(StateFor(session, args[0]), args[0]))
+                  << "\n";
 }
 
 namespace {

@@ -8,6 +8,8 @@
 #include "ide/Ide.h"
 #include "screen/LiveScreen.h"
 
+#include <algorithm>
+
 namespace vornide {
 
 namespace {
@@ -20,18 +22,45 @@ nlohmann::json FormNames() {
     return names;
 }
 
+// The state's top-level keys; "screen" only with live windows.
+const char* const StateKeys[] = {"time",   "package", "window",          "ide",
+                                 "dialog", "forms",   "dialogVariables", "screen"};
+
+bool HasKey(const Session& session, const std::string& key) {
+    return std::ranges::find(StateKeys, key) != std::end(StateKeys) &&
+           (key != "screen" || session.LiveScreen());
+}
+
+// One top-level key's value; `part` names the one key of the window or the dialog wanted, or
+// is empty for all of them.
+nlohmann::json StateKey(const Session& session, const std::string& key, const std::string& part) {
+    const ide::TIde& ide = session.Ide();
+    if (key == "time") return vcl::Application->Now();
+    if (key == "package") return PackageState(ide);
+    if (key == "window") return WindowState(PaletteWindow(ide), part);
+    if (key == "ide") return IdeState(ide);
+    if (key == "dialog") return DialogState(ModalDialog(), part);
+    if (key == "forms") return FormNames();
+    if (key == "dialogVariables") return DialogVariables(ide);
+    return ScreenState(session);
+}
+
 } // namespace
 
 nlohmann::json BuildState(const Session& session) {
-    const ide::TIde& ide = session.Ide();
-    nlohmann::json state = {
-        {"time", vcl::Application->Now()},           {"package", PackageState(ide)},
-        {"window", WindowState(PaletteWindow(ide))}, {"ide", IdeState(ide)},
-        {"dialog", DialogState(ModalDialog())},      {"forms", FormNames()},
-        {"dialogVariables", DialogVariables(ide)},
-    };
-    if (session.LiveScreen()) state["screen"] = ScreenState(session);
+    nlohmann::json state = nlohmann::json::object();
+    for (const char* key : StateKeys)
+        if (HasKey(session, key)) state[key] = StateKey(session, key, "");
     return state;
+}
+
+nlohmann::json StateFor(const Session& session, const std::string& path) {
+    const size_t dot = path.find('.');
+    const std::string key = path.substr(0, dot);
+    if (!HasKey(session, key)) return BuildState(session);
+    const std::string part =
+        dot == std::string::npos ? "" : path.substr(dot + 1, path.find('.', dot + 1) - dot - 1);
+    return {{key, StateKey(session, key, part)}};
 }
 
 nlohmann::json ScreenState(const Session& session) {

@@ -19,13 +19,17 @@ namespace vornide {
 class Session;
 
 nlohmann::json BuildState(const Session& session);
+// The part of the state a path reads: of its top-level key only, and of the window's or the
+// dialog's keys only the one it names. The values are those of BuildState.
+nlohmann::json StateFor(const Session& session, const std::string& path);
 // The native windows of --gui, bottom first: title, position and size as the window system
 // reports them.
 nlohmann::json ScreenState(const Session& session);
 
-// null for no window or dialog; a part the form lacks reads null.
-nlohmann::json WindowState(const vcl::TCustomForm* window);
-nlohmann::json DialogState(const vcl::TCustomForm* dialog);
+// null for no window or dialog; a part the form lacks reads null. With a `part`, the controls
+// are left out unless it is "controls".
+nlohmann::json WindowState(const vcl::TCustomForm* window, const std::string& part = "");
+nlohmann::json DialogState(const vcl::TCustomForm* dialog, const std::string& part = "");
 nlohmann::json IdeState(const ide::TIde& ide);
 // {"loaded": bool}, and while a package is loaded its description: "name", "description",
 // "designOnly", "neverBuild", "requires", "units".

@@ -87,9 +87,9 @@ json Glyph(const vcl::TBitmap& glyph) {
             {"hash", glyph.PixelHash()}};
 }
 
-json WindowState(const vcl::TCustomForm* window) {
+json WindowState(const vcl::TCustomForm* window, const std::string& part) {
     if (!window) return nullptr;
-    return {
+    json state = {
         {"visible", window->Visible()},
         {"floating", window->Parent() == nullptr},
         {"caption", window->Caption()},
@@ -146,8 +146,9 @@ json WindowState(const vcl::TCustomForm* window) {
         {"hint", HintState()},
         {"search", Search(*window)},
         {"popup", PopupState(*window)},
-        {"controls", Controls(*window)},
     };
+    if (part.empty() || part == "controls") state["controls"] = Controls(*window);
+    return state;
 }
 
 } // namespace vornide
