@@ -14,9 +14,8 @@ constexpr int GlyphSize = 24;
 // The room left under the last row of buttons.
 constexpr int PanelBottomMargin = 28;
 
-int GridBottom(const TButtonArray& buttons) {
-    const vcl::TSpeedButton* last = buttons.Items.back();
-    return last->Top() + last->Height() + PanelBottomMargin;
+int GridBottom(const vcl::TSpeedButton& last) {
+    return last.Top() + last.Height() + PanelBottomMargin;
 }
 } // namespace
 
@@ -83,7 +82,8 @@ vcl::TSpeedButton* TVornPalette::AddToolButton(TButtonArray& buttons, const vcl:
 void TVornPalette::LayOutGrid(TButtonArray& buttons) {
     buttons.ReWrapButtons(Panel_Buttons->Width());
     Panel_Buttons->Show();
-    if (buttons.GetButtonCount() > 0) Panel_Buttons->SetHeight(GridBottom(buttons));
+    if (const vcl::TSpeedButton* last = buttons.LastShown())
+        Panel_Buttons->SetHeight(GridBottom(*last));
 }
 
 TButtonArray* TVornPalette::ShownButtons() const {
@@ -116,9 +116,10 @@ void TVornPalette::BuildButtonsOnce() {
 
 void TVornPalette::Panel_ButtonsResize(vcl::TObject*) {
     if (TButtonArray* buttons = ShownButtons()) {
-        if (buttons->GetButtonCount() == 0) return;
+        const vcl::TSpeedButton* last = buttons->LastShown();
+        if (!last) return;
         buttons->ReWrapButtons(Panel_Buttons->Width());
-        Panel_Buttons->SetHeight(GridBottom(*buttons));
+        Panel_Buttons->SetHeight(GridBottom(*last));
     }
     ScrollBox->VertScrollBar()->SetRange(Panel_Buttons->Height() - 1);
 }

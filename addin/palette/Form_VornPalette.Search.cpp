@@ -1,6 +1,7 @@
 // The tool search: a part of a tool's name typed into the search box finds the tool on any
 // page. The tools of all pages are captured once through the IDE's palette, as the grid
-// captures one page's, and filtered at each key stroke without asking the IDE anything.
+// captures one page's, each into a result button made then; a key stroke filters them and
+// shows the matching buttons without asking the IDE anything.
 #include "palette/Form_VornPalette.h"
 #include "host/Vorn_IdeHost.h"
 #include "palette/ScopedFlag.h"
@@ -21,7 +22,7 @@ bool TVornPalette::Searching() const {
 }
 
 const std::string& TVornPalette::IdleStatusText() const {
-    return FShowingResults && FResultArray->GetButtonCount() == 0 ? NoMatchText : CreditText();
+    return FShowingResults && FResults.empty() ? NoMatchText : CreditText();
 }
 
 void TVornPalette::Edit_SearchChange(vcl::TObject*) {
@@ -34,8 +35,9 @@ void TVornPalette::Edit_SearchChange(vcl::TObject*) {
 void TVornPalette::Edit_SearchKeyDown(vcl::TObject*, uint16_t& Key, vcl::TShiftState Shift) {
     if (Key == vcl::VK_RETURN) {
         Key = 0;
-        if (FShowingResults && FResultArray->GetButtonCount() > 0)
-            BtnResultMouseUp(FResultArray->Items.front(), vcl::mbLeft, Shift, 0, 0);
+        if (FShowingResults && !FResults.empty())
+            BtnResultMouseUp(FResultArray->Items[static_cast<size_t>(FResults.front())],
+                             vcl::mbLeft, Shift, 0, 0);
     } else if (Key == vcl::VK_ESCAPE) {
         Key = 0;
         Edit_Search->SetText("");
@@ -55,9 +57,9 @@ void TVornPalette::FilterTools() {
     }
     const std::string text = Edit_Search->Text();
     if (text.empty()) return;
-    const std::vector<int32_t> tools = FToolIndex->Matches(text);
-    AddLogItem("Search: ", text, " (", std::to_string(tools.size()), " tools)");
-    ShowResults(tools);
+    FResults = FToolIndex->Matches(text);
+    AddLogItem("Search: ", text, " (", std::to_string(FResults.size()), " tools)");
+    ShowResults();
 }
 
 void TVornPalette::CaptureTools() {
@@ -67,6 +69,8 @@ void TVornPalette::CaptureTools() {
     vcl::TComponent* palette = host::Palette();
     if (tabs && palette) {
         const TScopedFlag capturing(FCapturing);
+        FResults.clear();
+        FResultArray->Clear();
         const int32_t shownPage = tabs->TabIndex();
         const int32_t selected = host::SelectedPaletteIndex(palette);
         for (int32_t page = 0; page < tabs->Tabs()->Count(); ++page) {
@@ -75,7 +79,8 @@ void TVornPalette::CaptureTools() {
             const int32_t toolCount = host::PaletteToolCount(palette);
             for (int32_t tool = 0; tool < toolCount; ++tool) {
                 const std::string name = CaptureTool(palette, tool);
-                index->AddTool(name, tool, *Image_Buffer->Picture()->Bitmap());
+                index->AddTool(name, tool);
+                AddResultButton(name, tool, page, tabs->Tabs()->Strings(page));
             }
         }
         // The IDE's palette as it was: its page, and its tool or its selector.
@@ -89,32 +94,34 @@ void TVornPalette::CaptureTools() {
     AddLogItem("End Tool Capture");
 }
 
-void TVornPalette::ShowResults(const std::vector<int32_t>& tools) {
+void TVornPalette::AddResultButton(const std::string& toolName, int32_t tool, int32_t page,
+                                   const std::string& pageCaption) {
+    auto* button = static_cast<TToolResultButton*>(
+        AddToolButton(*FResultArray, *Image_Buffer->Picture()->Bitmap(), tool, toolName));
+    button->Hide();
+    button->SetPageIndex(page);
+    button->SetPage(pageCaption);
+    button->OnMouseMove = [this](vcl::TObject* s, vcl::TShiftState sh, int x, int y) {
+        BtnResultHint(s, sh, x, y);
+    };
+    button->OnMouseUp = [this](vcl::TObject* s, vcl::TMouseButton b, vcl::TShiftState sh, int x,
+                               int y) { BtnResultMouseUp(s, b, sh, x, y); };
+}
+
+void TVornPalette::ShowResults() {
     Panel_Buttons->Hide();
     if (!FShowingResults) {
-        for (vcl::TSpeedButton* button : FButtonArray->Items)
-            button->Hide();
+        FButtonArray->ShowOnly({});
         FShowingResults = true;
     }
-    FResultArray->Clear();
-    for (int32_t i : tools) {
-        const TToolIndex::TTool& tool = FToolIndex->Tool(i);
-        auto* button = static_cast<TToolResultButton*>(
-            AddToolButton(*FResultArray, *tool.Picture, tool.Index, tool.Name));
-        button->SetPageIndex(tool.Page);
-        button->SetPage(FToolIndex->PageCaption(tool.Page));
-        button->OnMouseMove = [this](vcl::TObject* s, vcl::TShiftState sh, int x, int y) {
-            BtnResultHint(s, sh, x, y);
-        };
-        button->OnMouseUp = [this](vcl::TObject* s, vcl::TMouseButton b, vcl::TShiftState sh, int x,
-                                   int y) { BtnResultMouseUp(s, b, sh, x, y); };
-    }
+    FResultArray->ShowOnly(FResults);
     LayOutGrid(*FResultArray);
     StatusBar_Vorn->SetSimpleText(IdleStatusText());
 }
 
 void TVornPalette::DropResults() {
-    FResultArray->Clear();
+    FResultArray->ShowOnly({});
+    FResults.clear();
     FShowingResults = false;
 }
 
@@ -124,15 +131,15 @@ void TVornPalette::HideResults() {
     DropResults();
     const int32_t page = host::ShownPage();
     if (page == FGridPage) {
-        for (vcl::TSpeedButton* button : FButtonArray->Items)
-            button->Show();
+        FButtonArray->ShowAll();
     } else if (FToolIndex) {
         // A result chosen on another page took the IDE's palette there: its grid comes from
         // the captured tools, so the chosen tool stays selected.
         FButtonArray->Clear();
         for (int32_t i : FToolIndex->PageTools(page)) {
             const TToolIndex::TTool& tool = FToolIndex->Tool(i);
-            AddToolButton(*FButtonArray, *tool.Picture, tool.Index, tool.Name);
+            const vcl::TSpeedButton& result = *FResultArray->Items[static_cast<size_t>(i)];
+            AddToolButton(*FButtonArray, *result.Glyph(), tool.Index, tool.Name);
         }
         FGridPage = page;
     } else {

@@ -172,7 +172,11 @@ private:
     bool Searching() const;
     void CaptureTools();
     void FilterTools();
-    void ShowResults(const std::vector<int32_t>& tools);
+    // One result button, hidden, for a tool captured into Image_Buffer.
+    void AddResultButton(const std::string& toolName, int32_t tool, int32_t page,
+                         const std::string& pageCaption);
+    // Shows the buttons of FResults in the grid's place.
+    void ShowResults();
     // The results go; the page's grid, hidden meanwhile, returns.
     void HideResults();
     // The results go, the page's grid staying hidden: a build replaces it.
@@ -196,7 +200,8 @@ private:
     // each back at its own step.
     std::unique_ptr<TAppSettings> FSettings;
     std::unique_ptr<TButtonArray> FButtonArray;
-    // The results' buttons, shown instead of the page's while the search box has text.
+    // A button for each captured tool, in the index's order; those of FResults are shown
+    // instead of the page's while the search box has text.
     std::unique_ptr<TButtonArray> FResultArray;
     host::TRegistration FMenuItemRegistration;
     host::TRegistration FNotifierRegistration;
@@ -204,6 +209,8 @@ private:
     // Every page's tools, captured at the first search and kept until the IDE's tools may
     // have changed.
     std::unique_ptr<TToolIndex> FToolIndex;
+    // The tools matching the box's text, as indexes of FToolIndex.
+    std::vector<int32_t> FResults;
 };
 
 // The one palette window of the loaded package, or nothing.

@@ -50,6 +50,7 @@ void TButtonArray::ReWrapButtons(int32_t AWidth) {
     int32_t row = 0;
     int32_t column = 0;
     for (vcl::TSpeedButton* button : Items) {
+        if (!button->Visible()) continue;
         if (column == columns) {
             ++row;
             column = 0;
@@ -60,6 +61,28 @@ void TButtonArray::ReWrapButtons(int32_t AWidth) {
         ++column;
     }
     FWrapped = wrap;
+}
+
+void TButtonArray::ShowOnly(const std::vector<int32_t>& indexes) {
+    FWrapped = {};
+    auto shown = indexes.begin();
+    for (int32_t i = 0; i <= FLastIndex; ++i) {
+        const bool show = shown != indexes.end() && *shown == i;
+        if (show) ++shown;
+        Items[static_cast<size_t>(i)]->SetVisible(show);
+    }
+}
+
+void TButtonArray::ShowAll() {
+    FWrapped = {};
+    for (vcl::TSpeedButton* button : Items)
+        button->Show();
+}
+
+const vcl::TSpeedButton* TButtonArray::LastShown() const {
+    for (auto button = Items.rbegin(); button != Items.rend(); ++button)
+        if ((*button)->Visible()) return *button;
+    return nullptr;
 }
 
 } // namespace vorn

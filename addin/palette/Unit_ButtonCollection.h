@@ -1,5 +1,5 @@
 // The tool grid's buttons: created one at a time with a fixed cell size, freed all at once, and
-// laid out in rows that wrap at a given width.
+// the shown ones laid out in rows that wrap at a given width.
 #pragma once
 
 #include "Buttons.h"
@@ -34,7 +34,14 @@ public:
     // resize delivered while the list is being built or freed never touches it. The buttons
     // are the collection's to place: a re-wrap to the rows they already stand in is not done
     // again (the panel's height fitted after a re-wrap raises another resize).
+    // A hidden button takes no cell.
     void ReWrapButtons(int32_t AWidth);
+    // Shows the buttons at `indexes` (ascending) and hides the others; the next re-wrap lays
+    // out the shown ones anew.
+    void ShowOnly(const std::vector<int32_t>& indexes);
+    void ShowAll();
+    // The last button shown, or nothing.
+    const vcl::TSpeedButton* LastShown() const;
 
     SArrayState State() const { return FState; }
 

@@ -7,10 +7,8 @@ namespace vorn {
 
 void TToolIndex::AddPage(const std::string& caption) { FPages.push_back(caption); }
 
-void TToolIndex::AddTool(const std::string& name, int32_t index, const vcl::TBitmap& picture) {
-    auto copy = std::make_unique<vcl::TBitmap>();
-    copy->Assign(&picture);
-    FTools.push_back({name, static_cast<int32_t>(FPages.size()) - 1, index, std::move(copy)});
+void TToolIndex::AddTool(const std::string& name, int32_t index) {
+    FTools.push_back({name, static_cast<int32_t>(FPages.size()) - 1, index});
     FFoldedNames.push_back(vcl::UpperCase(name));
 }
 

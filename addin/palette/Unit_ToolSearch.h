@@ -1,12 +1,10 @@
-// The tool search: every tool of every page of the IDE's palette with its picture, captured
-// once, filtered by a part of the tool's name; and the button that shows one result.
+// The tool search: every tool of every page of the IDE's palette, captured once, filtered by a
+// part of the tool's name; and the button that shows one result.
 #pragma once
 
 #include "Buttons.h"
-#include "Graphics.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,12 +17,11 @@ public:
         std::string Name;
         int32_t Page;  // the page index, from 0
         int32_t Index; // the tool's index on its page
-        std::unique_ptr<vcl::TBitmap> Picture;
     };
 
     // Pages are added in order; their tools follow each, in order.
     void AddPage(const std::string& caption);
-    void AddTool(const std::string& name, int32_t index, const vcl::TBitmap& picture);
+    void AddTool(const std::string& name, int32_t index);
 
     int32_t Count() const { return static_cast<int32_t>(FTools.size()); }
     const TTool& Tool(int32_t i) const { return FTools[static_cast<size_t>(i)]; }

@@ -102,6 +102,31 @@ protected:
     }
 };
 
+// The search's results: the shown buttons close up in the wrap, the hidden ones take no cell,
+// and a change of what is shown is laid out anew at the same width.
+TEST_F(GridFixture, HiddenButtonsTakeNoCellAndAChangeOfTheShownOnesIsWrappedAgain) {
+    Add(5);
+    buttons.ShowOnly({1, 3, 4});
+    buttons.ReWrapButtons(56);
+    auto at = [&](int i) {
+        const vcl::TSpeedButton* b = buttons.Items[static_cast<size_t>(i)];
+        return std::make_tuple(b->Visible(), b->Left(), b->Top());
+    };
+    EXPECT_EQ(at(0), std::make_tuple(false, 0, 0));
+    EXPECT_EQ(at(1), std::make_tuple(true, 0, 0));
+    EXPECT_EQ(at(3), std::make_tuple(true, 28, 0));
+    EXPECT_EQ(at(4), std::make_tuple(true, 0, 28));
+    EXPECT_EQ(buttons.LastShown(), buttons.Items[4]);
+    buttons.ShowOnly({0});
+    buttons.ReWrapButtons(56);
+    EXPECT_EQ(buttons.LastShown(), buttons.Items[0]);
+    buttons.ShowOnly({});
+    EXPECT_EQ(buttons.LastShown(), nullptr);
+    buttons.ShowAll();
+    buttons.ReWrapButtons(56);
+    EXPECT_EQ(at(4), std::make_tuple(true, 0, 56));
+}
+
 TEST(ButtonCollection, ReWrapIsANoOpWhileButtonsAreAddedOrFreed) {
     vcl::TOwned<TReWrappingOwner> owner{new TReWrappingOwner(nullptr)};
     TButtonArray buttons{owner.get()};

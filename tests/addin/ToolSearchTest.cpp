@@ -5,13 +5,12 @@
 using namespace vorn;
 
 TEST(ToolIndex, MatchesAPartOfTheNameWithoutRegardToCaseInPageThenToolOrder) {
-    vcl::TBitmap picture;
     TToolIndex index;
     index.AddPage("Standard");
-    index.AddTool("TEdit", 0, picture);
-    index.AddTool("TButton", 1, picture);
+    index.AddTool("TEdit", 0);
+    index.AddTool("TButton", 1);
     index.AddPage("Additional");
-    index.AddTool("TMaskEdit", 0, picture);
+    index.AddTool("TMaskEdit", 0);
     EXPECT_EQ(index.Matches("EDIT"), (std::vector<int32_t>{0, 2}));
     EXPECT_EQ(index.Matches("tb"), (std::vector<int32_t>{1}));
     EXPECT_EQ(index.Matches("Grid"), (std::vector<int32_t>{}));
