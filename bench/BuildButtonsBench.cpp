@@ -4,6 +4,7 @@
 // the message pump), read around each call inside the build itself; the rest is the add-in's.
 #include "HostCallTime.h"
 #include "PaletteSession.h"
+#include "PaletteText.h"
 
 #include "host/Vorn_IdeHost.h"
 
@@ -14,22 +15,6 @@ namespace {
 
 constexpr int kPages = 4;
 
-// Texts are appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a literal joined to
-// a temporary string.
-std::string PagesOfTools(int tools) {
-    std::string text;
-    for (int page = 0; page < kPages; ++page) {
-        text.append("[Page ").append(std::to_string(page)).append("]\n");
-        for (int i = 0; i < tools; ++i)
-            text.append("TTool")
-                .append(std::to_string(page))
-                .append("x")
-                .append(std::to_string(i))
-                .append("\n");
-    }
-    return text;
-}
-
 // The IDE's palette brought to the next page, as a click on its tab does.
 void NextPage(vcl::TTabControl& tabs) {
     tabs.SetTabIndex((tabs.TabIndex() + 1) % kPages);
@@ -38,7 +23,8 @@ void NextPage(vcl::TTabControl& tabs) {
 
 void BuildButtons(benchmark::State& state) {
     const int tools = static_cast<int>(state.range(0));
-    bench::TPaletteSession session({.Palette = PagesOfTools(tools), .Designer = "TForm1"});
+    bench::TPaletteSession session(
+        {.Palette = bench::PagesOfTools(kPages, tools), .Designer = "TForm1"});
     vcl::TTabControl& tabs = *vorn::host::PageTabs();
     double build = 0;
     double host = 0;

@@ -2,6 +2,7 @@
 // result buttons of the grid included; and the one-time capture of every page against the
 // grid builds of the same pages.
 #include "PaletteSession.h"
+#include "PaletteText.h"
 
 #include "host/Vorn_IdeHost.h"
 
@@ -12,22 +13,6 @@ namespace {
 
 constexpr int kPages = 100;
 constexpr int kToolsPerPage = 50;
-
-// Texts are appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a literal joined to
-// a temporary string.
-std::string ManyPages() {
-    std::string text;
-    for (int page = 0; page < kPages; ++page) {
-        text.append("[Page ").append(std::to_string(page)).append("]\n");
-        for (int i = 0; i < kToolsPerPage; ++i)
-            text.append("TTool")
-                .append(std::to_string(page))
-                .append("x")
-                .append(std::to_string(i))
-                .append("\n");
-    }
-    return text;
-}
 
 constexpr const char* SearchSettings = "[HEADER]\nShowSearch=1\n";
 
@@ -48,8 +33,9 @@ int ShownButtons(const vcl::TPanel& grid) {
 // One key stroke: the text grows from `before` to `after`, as typing its last letter does,
 // over tools captured already; the results of `before` give way to those of `after`.
 void SearchKeyStroke(benchmark::State& state, const char* before, const char* after) {
-    bench::TPaletteSession session(
-        {.Palette = ManyPages(), .Settings = SearchSettings, .Designer = "TForm1"});
+    bench::TPaletteSession session({.Palette = bench::PagesOfTools(kPages, kToolsPerPage),
+                                    .Settings = SearchSettings,
+                                    .Designer = "TForm1"});
     vorn::TVornPalette& window = session.Window();
     window.BuildButtons();
     window.Edit_Search->SetText(before);
@@ -69,34 +55,36 @@ BENCHMARK_CAPTURE(SearchKeyStroke, many, "x4", "x42")
 BENCHMARK_CAPTURE(SearchKeyStroke, all, "", "x")->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The first key stroke after the tools may have changed: the capture of every page, with a
-// text that matches nothing, so that no result button is made.
+// text that matches nothing, against what it is held to: the grid builds of the same pages,
+// one after the other, each after the IDE's palette changed to its page as the capture changes
+// it. The two alternate in each iteration, in one window, so that the load of the machine
+// weighs on both alike; the iteration's time is the capture's.
 void SearchCapture(benchmark::State& state) {
-    bench::TPaletteSession session(
-        {.Palette = ManyPages(), .Settings = SearchSettings, .Designer = "TForm1"});
+    bench::TPaletteSession session({.Palette = bench::PagesOfTools(kPages, kToolsPerPage),
+                                    .Settings = SearchSettings,
+                                    .Designer = "TForm1"});
     vorn::TVornPalette& window = session.Window();
+    vcl::TTabControl& tabs = *vorn::host::PageTabs();
+    double capture = 0;
+    double builds = 0;
     for (auto _ : state) {
         window.ReadTabs();
-        state.SetIterationTime(SecondsOf([&] { window.Edit_Search->SetText("#"); }));
+        const double seconds = SecondsOf([&] { window.Edit_Search->SetText("#"); });
         window.Edit_Search->SetText("");
-    }
-}
-BENCHMARK(SearchCapture)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-// What the capture is held to: the grid builds of the same pages, one after the other, each
-// after the IDE's palette changed to its page, as the capture changes it.
-void GridBuildsOfAllPages(benchmark::State& state) {
-    bench::TPaletteSession session({.Palette = ManyPages(), .Designer = "TForm1"});
-    vcl::TTabControl& tabs = *vorn::host::PageTabs();
-    for (auto _ : state) {
-        state.SetIterationTime(SecondsOf([&] {
+        builds += SecondsOf([&] {
             for (int page = 0; page < kPages; ++page) {
                 tabs.SetTabIndex(page);
                 vorn::host::RunPageChange(&tabs);
-                session.Window().BuildButtons();
+                window.BuildButtons();
             }
-        }));
+        });
+        capture += seconds;
+        state.SetIterationTime(seconds);
     }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["builds_ms"] = builds / runs * 1e3;
+    state.counters["capture_per_builds"] = capture / builds;
 }
-BENCHMARK(GridBuildsOfAllPages)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchCapture)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -62,7 +62,8 @@ std::string TVornPalette::CaptureTool(vcl::TComponent* palette, int32_t index) {
 }
 
 vcl::TSpeedButton* TVornPalette::AddToolButton(TButtonArray& buttons, const vcl::TBitmap& glyph,
-                                               int32_t tag, const std::string& toolName) {
+                                               int32_t tag, const std::string& toolName,
+                                               TButtonMove onMove, TButtonUp onUp) {
     vcl::TSpeedButton* button = buttons.AddButton(Panel_Buttons);
     button->SetFlat(true);
     button->Glyph()->Assign(&glyph);
@@ -71,11 +72,8 @@ vcl::TSpeedButton* TVornPalette::AddToolButton(TButtonArray& buttons, const vcl:
     // The button keeps following the panel's hint flag, which "Hide component hints."
     // switches off.
     button->SetParentShowHint(true);
-    button->OnMouseMove = [this](vcl::TObject* s, vcl::TShiftState sh, int x, int y) {
-        BtnHint(s, sh, x, y);
-    };
-    button->OnMouseUp = [this](vcl::TObject* s, vcl::TMouseButton b, vcl::TShiftState sh, int x,
-                               int y) { BtnMouseUp(s, b, sh, x, y); };
+    button->OnMouseMove = [this, onMove](auto... args) { (this->*onMove)(args...); };
+    button->OnMouseUp = [this, onUp](auto... args) { (this->*onUp)(args...); };
     return button;
 }
 

@@ -4,6 +4,7 @@
 // shows the matching buttons without asking the IDE anything.
 #include "palette/Form_VornPalette.h"
 #include "host/Vorn_IdeHost.h"
+#include "palette/ScopeExit.h"
 #include "palette/ScopedFlag.h"
 
 namespace vorn {
@@ -71,16 +72,20 @@ void TVornPalette::CaptureTools() {
         const TScopedFlag capturing(FCapturing);
         FResults.clear();
         FResultArray->Clear();
+        // Hidden while the buttons are made, as during a build, and shown again on every way out.
+        Panel_Buttons->Hide();
+        TScopeExit showPanel([this] { Panel_Buttons->Show(); });
         const int32_t shownPage = tabs->TabIndex();
         const int32_t selected = host::SelectedPaletteIndex(palette);
         for (int32_t page = 0; page < tabs->Tabs()->Count(); ++page) {
-            index->AddPage(tabs->Tabs()->Strings(page));
+            const std::string caption = tabs->Tabs()->Strings(page);
+            index->AddPage(caption);
             ShowIdePage(tabs, page);
             const int32_t toolCount = host::PaletteToolCount(palette);
             for (int32_t tool = 0; tool < toolCount; ++tool) {
                 const std::string name = CaptureTool(palette, tool);
                 index->AddTool(name, tool);
-                AddResultButton(name, tool, page, tabs->Tabs()->Strings(page));
+                AddResultButton(name, tool, page, caption);
             }
         }
         // The IDE's palette as it was: its page, and its tool or its selector.
@@ -97,15 +102,11 @@ void TVornPalette::CaptureTools() {
 void TVornPalette::AddResultButton(const std::string& toolName, int32_t tool, int32_t page,
                                    const std::string& pageCaption) {
     auto* button = static_cast<TToolResultButton*>(
-        AddToolButton(*FResultArray, *Image_Buffer->Picture()->Bitmap(), tool, toolName));
+        AddToolButton(*FResultArray, *Image_Buffer->Picture()->Bitmap(), tool, toolName,
+                      &TVornPalette::BtnResultHint, &TVornPalette::BtnResultMouseUp));
     button->Hide();
     button->SetPageIndex(page);
     button->SetPage(pageCaption);
-    button->OnMouseMove = [this](vcl::TObject* s, vcl::TShiftState sh, int x, int y) {
-        BtnResultHint(s, sh, x, y);
-    };
-    button->OnMouseUp = [this](vcl::TObject* s, vcl::TMouseButton b, vcl::TShiftState sh, int x,
-                               int y) { BtnResultMouseUp(s, b, sh, x, y); };
 }
 
 void TVornPalette::ShowResults() {

@@ -161,8 +161,14 @@ private:
     // Image_Buffer; returns the tool's name.
     std::string CaptureTool(vcl::TComponent* palette, int32_t index);
     // A grid button on Panel_Buttons, from `buttons`, showing a tool.
+    // Its mouse moves and releases go to `onMove` and `onUp`.
+    using TButtonMove = void (TVornPalette::*)(vcl::TObject*, vcl::TShiftState, int, int);
+    using TButtonUp = void (TVornPalette::*)(vcl::TObject*, vcl::TMouseButton, vcl::TShiftState,
+                                             int, int);
     vcl::TSpeedButton* AddToolButton(TButtonArray& buttons, const vcl::TBitmap& glyph, int32_t tag,
-                                     const std::string& toolName);
+                                     const std::string& toolName,
+                                     TButtonMove onMove = &TVornPalette::BtnHint,
+                                     TButtonUp onUp = &TVornPalette::BtnMouseUp);
     // Wraps the buttons to the panel's width, shows the panel and fits its height.
     void LayOutGrid(TButtonArray& buttons);
     // The buttons the grid shows: the page's, or the search's results.
