@@ -1,10 +1,11 @@
-// The "controls" of the palette window and of the dialog: every named control of the form
-// and its popup menus, by component name, as a person sees them.
+// The "controls" of the palette window and of the dialog: the form itself and every named
+// control, popup menu and timer of it, by component name, as a person sees them.
 #include "StateJson.h"
 
 #include "Buttons.h"
 #include "Menus.h"
 #include "StdCtrls.h"
+#include "Timer.h"
 #include "TypInfo.h"
 
 namespace vornide {
@@ -52,6 +53,7 @@ json ControlState(const vcl::TControl& control) {
 
 json Controls(const vcl::TCustomForm& form) {
     json controls = json::object();
+    if (!form.Name().empty()) controls[form.Name()] = ControlState(form);
     for (int i = 0; i < form.ComponentCount(); ++i) {
         const vcl::TComponent* part = form.Components(i);
         if (part->Name().empty()) continue;
@@ -60,6 +62,10 @@ json Controls(const vcl::TCustomForm& form) {
         else if (const auto* menu = dynamic_cast<const vcl::TPopupMenu*>(part))
             controls[part->Name()] = {{"class", menu->ClassName()},
                                       {"items", MenuItems(*menu->Items())}};
+        else if (const auto* timer = dynamic_cast<const vcl::TTimer*>(part))
+            controls[part->Name()] = {{"class", timer->ClassName()},
+                                      {"enabled", timer->Enabled()},
+                                      {"interval", timer->Interval()}};
     }
     return controls;
 }

@@ -35,9 +35,10 @@ nlohmann::json IdeState(const ide::TIde& ide);
 // "designOnly", "neverBuild", "requires", "units".
 nlohmann::json PackageState(const ide::TIde& ide);
 
-// Every named control of the form and its popup menus, by component name: class, bounds
-// ([left, top, width, height] in the parent), visible, enabled, hint, showHint, caption or text,
-// and for speed buttons down and glyph, for check boxes checked; a popup menu's items with theirs.
+// The form itself and every named control of it, by component name: class, bounds ([left,
+// top, width, height] in the parent), visible, enabled, hint, showHint, caption or text, and
+// for speed buttons down and glyph, for check boxes checked; its popup menus with their items,
+// its timers with enabled and interval.
 nlohmann::json Controls(const vcl::TCustomForm& form);
 // The form's popup menu that is up, as {"menu", "x", "y"} (screen coordinates), or null.
 nlohmann::json PopupState(const vcl::TCustomForm& form);
