@@ -9,17 +9,17 @@
 #include <algorithm>
 #include <string>
 
-using dbugintf::FrameReader;
+using dbugintf::TFrameReader;
 
 namespace {
 
 struct Decoded {
-    std::vector<FrameReader::Frame> frames;
+    std::vector<TFrameReader::TFrame> frames;
     bool good = true;
 };
 
 Decoded Decode(std::string_view stream, size_t piece) {
-    FrameReader reader;
+    TFrameReader reader;
     Decoded decoded;
     std::uint32_t badLength = 0;
     for (size_t at = 0; at < stream.size() && decoded.good; at += piece)
@@ -59,13 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Require(whole.frames.size() == pieces.frames.size(), "the pieces give as many frames");
     std::string encoded;
     for (size_t i = 0; i < whole.frames.size(); ++i) {
-        const FrameReader::Frame& frame = whole.frames[i];
-        fuzz::Require(frame.type == pieces.frames[i].type && frame.text == pieces.frames[i].text,
+        const TFrameReader::TFrame& frame = whole.frames[i];
+        fuzz::Require(frame.Type == pieces.frames[i].Type && frame.Text == pieces.frames[i].Text,
                       "the pieces give the same frames");
-        encoded += dbugintf::EncodeFrame(frame.type, frame.text);
-        const std::string line = dbugintf::EscapeLine(frame.text);
+        encoded += dbugintf::EncodeFrame(frame.Type, frame.Text);
+        const std::string line = dbugintf::EscapeLine(frame.Text);
         fuzz::Require(line.find_first_of("\r\n") == line.npos, "a message is one line");
-        fuzz::Require(Unescaped(line) == frame.text, "the line reads back as the message");
+        fuzz::Require(Unescaped(line) == frame.Text, "the line reads back as the message");
     }
     fuzz::Require(stream.starts_with(encoded), "the frames re-encode to the bytes they came from");
     return 0;

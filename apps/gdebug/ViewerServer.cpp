@@ -17,9 +17,9 @@ namespace gdebug {
 
 namespace {
 
-volatile std::sig_atomic_t stopSignal = 0;
+volatile std::sig_atomic_t StopSignal = 0;
 
-void OnStopSignal(int) { stopSignal = 1; }
+void OnStopSignal(int) { StopSignal = 1; }
 
 // Blocks SIGTERM and SIGINT outside the wait, so that a signal can only arrive inside
 // ppoll and is never missed between the check of the flag and the wait.
@@ -40,9 +40,9 @@ sigset_t CatchStopSignals() {
 }
 
 // A client that has not taken this many acknowledgements has stopped reading them.
-constexpr std::size_t kMaxUnsent = 4096;
+constexpr std::size_t MaxUnsent = 4096;
 // How long the listener rests after an accept failed for want of descriptors or memory.
-constexpr auto kAcceptPause = std::chrono::milliseconds(100);
+constexpr auto AcceptPause = std::chrono::milliseconds(100);
 
 const char* TypeName(unsigned char type) {
     return type <= dbugintf::mtCustom
@@ -52,53 +52,53 @@ const char* TypeName(unsigned char type) {
 
 } // namespace
 
-ViewerServer::ViewerServer(std::string socketPath, std::FILE* out)
-    : socketPath_(std::move(socketPath)), out_(out) {}
+TViewerServer::TViewerServer(std::string socketPath, std::FILE* out)
+    : FSocketPath(std::move(socketPath)), FOut(out) {}
 
-ViewerServer::~ViewerServer() {
-    for (auto& client : clients_)
-        ::close(client.fd);
+TViewerServer::~TViewerServer() {
+    for (auto& client : FClients)
+        ::close(client.Fd);
     RemoveSocket();
 }
 
-bool ViewerServer::Listen(std::string& error) {
-    if (const int other = dbugintf::ConnectUnix(socketPath_); other >= 0) {
+bool TViewerServer::Listen(std::string& error) {
+    if (const int other = dbugintf::ConnectUnix(FSocketPath); other >= 0) {
         ::close(other);
-        error = "another viewer answers on " + socketPath_;
+        error = "another viewer answers on " + FSocketPath;
         return false;
     }
     struct stat info;
-    if (::lstat(socketPath_.c_str(), &info) == 0) {
+    if (::lstat(FSocketPath.c_str(), &info) == 0) {
         if (!S_ISSOCK(info.st_mode)) {
-            error = socketPath_ + " exists and is not a socket";
+            error = FSocketPath + " exists and is not a socket";
             return false;
         }
-        ::unlink(socketPath_.c_str()); // left behind by a viewer that did not quit cleanly
+        ::unlink(FSocketPath.c_str()); // left behind by a viewer that did not quit cleanly
     }
-    listener_ = dbugintf::ListenUnix(socketPath_);
-    if (listener_ < 0 || ::fcntl(listener_, F_SETFL, O_NONBLOCK) < 0) {
-        error = "cannot listen on " + socketPath_ + ": " + std::strerror(errno);
+    FListener = dbugintf::ListenUnix(FSocketPath);
+    if (FListener < 0 || ::fcntl(FListener, F_SETFL, O_NONBLOCK) < 0) {
+        error = "cannot listen on " + FSocketPath + ": " + std::strerror(errno);
         return false;
     }
     return true;
 }
 
-int ViewerServer::ListenerPause() const {
-    const auto left = acceptPausedUntil_ - Clock::now();
-    if (left <= Clock::duration::zero()) return -1;
+int TViewerServer::ListenerPause() const {
+    const auto left = FAcceptPausedUntil - TClock::now();
+    if (left <= TClock::duration::zero()) return -1;
     return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
 }
 
-void ViewerServer::Run() {
+void TViewerServer::Run() {
     const sigset_t waitMask = CatchStopSignals();
     std::vector<pollfd> polled;
-    while (!quit_ && !stopSignal) {
+    while (!FQuit && !StopSignal) {
         const int pause = ListenerPause();
         // A resting listener is left out (fd -1 is never reported) until the pause ends.
-        polled.assign(1, pollfd{pause < 0 ? listener_ : -1, POLLIN, 0});
-        for (const auto& client : clients_)
+        polled.assign(1, pollfd{pause < 0 ? FListener : -1, POLLIN, 0});
+        for (const auto& client : FClients)
             polled.push_back(pollfd{
-                client.fd, static_cast<short>(POLLIN | (client.unsent.empty() ? 0 : POLLOUT)), 0});
+                client.Fd, static_cast<short>(POLLIN | (client.Unsent.empty() ? 0 : POLLOUT)), 0});
         const timespec wait{pause / 1000, (pause % 1000) * 1000000L};
         if (::ppoll(polled.data(), polled.size(), pause < 0 ? nullptr : &wait, &waitMask) < 0) {
             if (errno == EINTR) continue;
@@ -106,49 +106,49 @@ void ViewerServer::Run() {
             return;
         }
         // Clients first, in the order they came, then the newcomers.
-        std::vector<Client> kept;
-        for (std::size_t i = 0; i < clients_.size(); ++i) {
-            auto& client = clients_[i];
+        std::vector<TClient> kept;
+        for (std::size_t i = 0; i < FClients.size(); ++i) {
+            auto& client = FClients[i];
             const short events = polled[i + 1].revents;
-            const bool open = quit_ || ((!(events & POLLOUT) || Flush(client)) &&
+            const bool open = FQuit || ((!(events & POLLOUT) || Flush(client)) &&
                                         (!(events & ~POLLOUT) || Serve(client)));
             if (open)
                 kept.push_back(std::move(client));
             else
-                ::close(client.fd);
+                ::close(client.Fd);
         }
-        clients_ = std::move(kept);
-        if (!quit_ && (polled[0].revents & POLLIN)) Accept();
+        FClients = std::move(kept);
+        if (!FQuit && (polled[0].revents & POLLIN)) Accept();
     }
 }
 
-void ViewerServer::Accept() {
-    const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+void TViewerServer::Accept() {
+    const int fd = ::accept4(FListener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (fd >= 0) {
-        clients_.push_back(Client{fd, {}, {}});
+        FClients.push_back(TClient{fd, {}, {}});
         return;
     }
     if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR || errno == ECONNABORTED) return;
     // Out of descriptors or memory: the connection stays queued and the listener readable, so
     // polling it again at once would only spin.
-    acceptPausedUntil_ = Clock::now() + kAcceptPause;
+    FAcceptPausedUntil = TClock::now() + AcceptPause;
 }
 
-bool ViewerServer::Serve(Client& client) {
+bool TViewerServer::Serve(TClient& client) {
     char chunk[65536];
     ssize_t got;
     do {
-        got = ::recv(client.fd, chunk, sizeof(chunk), 0);
+        got = ::recv(client.Fd, chunk, sizeof(chunk), 0);
     } while (got < 0 && errno == EINTR);
     if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
     if (got <= 0) return false;
 
-    std::vector<dbugintf::FrameReader::Frame> frames;
+    std::vector<dbugintf::TFrameReader::TFrame> frames;
     std::uint32_t badLength = 0;
-    const bool readable = client.reader.Append(
+    const bool readable = client.Reader.Append(
         std::string_view(chunk, static_cast<std::size_t>(got)), frames, badLength);
     for (const auto& frame : frames)
-        if (quit_ || !Handle(client, frame.type, frame.text)) return false;
+        if (FQuit || !Handle(client, frame.Type, frame.Text)) return false;
     if (!readable) {
         std::fprintf(stderr, "GDebug: dropped a client that sent a frame of length %u\n",
                      static_cast<unsigned>(badLength));
@@ -157,10 +157,10 @@ bool ViewerServer::Serve(Client& client) {
     return true;
 }
 
-bool ViewerServer::Handle(Client& client, unsigned char type, const std::string& text) {
-    if (type == dbugintf::kQuitType && text.empty()) {
+bool TViewerServer::Handle(TClient& client, unsigned char type, const std::string& text) {
+    if (type == dbugintf::QuitType && text.empty()) {
         // The socket goes before the answer, so a stopped viewer is gone once it answered.
-        quit_ = true;
+        FQuit = true;
         RemoveSocket();
         Acknowledge(client);
         return false;
@@ -171,41 +171,41 @@ bool ViewerServer::Handle(Client& client, unsigned char type, const std::string&
         return false;
     }
     const std::string line = std::string(name) + '\t' + dbugintf::EscapeLine(text) + '\n';
-    std::fwrite(line.data(), 1, line.size(), out_);
+    std::fwrite(line.data(), 1, line.size(), FOut);
     // Acknowledge only what is really written, so the sender knows the line is safe.
-    if (std::fflush(out_) != 0 || std::ferror(out_)) {
+    if (std::fflush(FOut) != 0 || std::ferror(FOut)) {
         std::perror("GDebug: cannot write the output");
         return false;
     }
     return Acknowledge(client);
 }
 
-bool ViewerServer::Acknowledge(Client& client) {
-    if (client.unsent.size() >= kMaxUnsent) {
+bool TViewerServer::Acknowledge(TClient& client) {
+    if (client.Unsent.size() >= MaxUnsent) {
         std::fputs("GDebug: dropped a client that does not take its acknowledgements\n", stderr);
         return false;
     }
-    client.unsent.push_back(static_cast<char>(dbugintf::kAck));
+    client.Unsent.push_back(static_cast<char>(dbugintf::AckByte));
     return Flush(client);
 }
 
-bool ViewerServer::Flush(Client& client) {
-    while (!client.unsent.empty()) {
+bool TViewerServer::Flush(TClient& client) {
+    while (!client.Unsent.empty()) {
         const ssize_t sent =
-            ::send(client.fd, client.unsent.data(), client.unsent.size(), MSG_NOSIGNAL);
+            ::send(client.Fd, client.Unsent.data(), client.Unsent.size(), MSG_NOSIGNAL);
         if (sent < 0 && errno == EINTR) continue;
         if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
         if (sent <= 0) return false;
-        client.unsent.erase(0, static_cast<std::size_t>(sent));
+        client.Unsent.erase(0, static_cast<std::size_t>(sent));
     }
     return true;
 }
 
-void ViewerServer::RemoveSocket() {
-    if (listener_ < 0) return;
-    ::close(listener_);
-    listener_ = -1;
-    ::unlink(socketPath_.c_str());
+void TViewerServer::RemoveSocket() {
+    if (FListener < 0) return;
+    ::close(FListener);
+    FListener = -1;
+    ::unlink(FSocketPath.c_str());
 }
 
 } // namespace gdebug

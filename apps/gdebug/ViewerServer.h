@@ -15,13 +15,13 @@
 
 namespace gdebug {
 
-class ViewerServer {
+class TViewerServer {
 public:
     // Takes the socket path; the output stays owned by the caller.
-    ViewerServer(std::string socketPath, std::FILE* out);
-    ~ViewerServer();
-    ViewerServer(const ViewerServer&) = delete;
-    ViewerServer& operator=(const ViewerServer&) = delete;
+    TViewerServer(std::string socketPath, std::FILE* out);
+    ~TViewerServer();
+    TViewerServer(const TViewerServer&) = delete;
+    TViewerServer& operator=(const TViewerServer&) = delete;
 
     // Binds the socket: fails when another viewer answers on it, or when the path is taken
     // by something other than a stale socket. The error text goes to `error`.
@@ -31,31 +31,31 @@ public:
     void Run();
 
 private:
-    struct Client {
-        int fd;
-        dbugintf::FrameReader reader;
-        std::string unsent; // acknowledgements the client has not taken yet
+    struct TClient {
+        int Fd;
+        dbugintf::TFrameReader Reader;
+        std::string Unsent; // acknowledgements the client has not taken yet
     };
-    using Clock = std::chrono::steady_clock;
+    using TClock = std::chrono::steady_clock;
 
     void Accept();
     // Reads what arrived and handles every complete message; false when the client is done.
-    bool Serve(Client& client);
-    bool Handle(Client& client, unsigned char type, const std::string& text);
+    bool Serve(TClient& client);
+    bool Handle(TClient& client, unsigned char type, const std::string& text);
     // Queues an acknowledgement and sends what the socket takes now; false when the client
     // has fallen too far behind or its socket failed.
-    bool Acknowledge(Client& client);
-    bool Flush(Client& client);
+    bool Acknowledge(TClient& client);
+    bool Flush(TClient& client);
     // The wait until the listener is polled again: -1 (no pause) or milliseconds.
     int ListenerPause() const;
     void RemoveSocket();
 
-    std::string socketPath_;
-    std::FILE* out_;
-    int listener_ = -1;
-    bool quit_ = false;
-    std::vector<Client> clients_;
-    Clock::time_point acceptPausedUntil_{};
+    std::string FSocketPath;
+    std::FILE* FOut;
+    int FListener = -1;
+    bool FQuit = false;
+    std::vector<TClient> FClients;
+    TClock::time_point FAcceptPausedUntil{};
 };
 
 } // namespace gdebug

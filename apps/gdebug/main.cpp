@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
         file.reset(std::fopen(options.outPath->c_str(), "a"));
         if (!file) return Fail("cannot open " + *options.outPath + ": " + std::strerror(errno));
     }
-    gdebug::ViewerServer server(*options.socketPath, file ? file.get() : stdout);
+    gdebug::TViewerServer server(*options.socketPath, file ? file.get() : stdout);
     std::string error;
     if (!server.Listen(error)) return Fail(error);
     server.Run();

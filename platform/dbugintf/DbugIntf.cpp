@@ -14,66 +14,66 @@ namespace dbugintf {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using TClock = std::chrono::steady_clock;
 
-constexpr auto kStartWait = std::chrono::seconds(1);
-constexpr auto kQuietAfterFailure = std::chrono::seconds(5);
+constexpr auto StartWait = std::chrono::seconds(1);
+constexpr auto QuietAfterFailure = std::chrono::seconds(5);
 // A viewer that stops answering must not hang the host.
-constexpr timeval kAnswerTimeout{2, 0};
+constexpr timeval AnswerTimeout{2, 0};
 
-std::atomic<std::uint64_t> startAttempts{0};
+std::atomic<std::uint64_t> StartAttemptCount{0};
 
 // One connection kept open between calls, to the socket the settings named last.
-class ViewerLink {
+class TViewerLink {
 public:
-    ~ViewerLink() { Close(); }
+    ~TViewerLink() { Close(); }
 
     bool Deliver(const std::string& socketPath, const std::string& frame) {
-        std::lock_guard lock(mutex_);
-        if (socketPath != socketPath_) {
+        std::lock_guard lock(FMutex);
+        if (socketPath != FSocketPath) {
             Close();
-            socketPath_ = socketPath;
-            quietUntil_ = {};
+            FSocketPath = socketPath;
+            FQuietUntil = {};
         }
-        if (fd_ >= 0 && Exchange(fd_, frame)) return true;
+        if (FFd >= 0 && Exchange(FFd, frame)) return true;
         Close(); // broken, or never opened: connect anew
-        if (Clock::now() < quietUntil_) return false;
-        fd_ = Connect();
-        if (fd_ >= 0 && Exchange(fd_, frame)) return true;
+        if (TClock::now() < FQuietUntil) return false;
+        FFd = Connect();
+        if (FFd >= 0 && Exchange(FFd, frame)) return true;
         Close();
-        quietUntil_ = Clock::now() + kQuietAfterFailure;
+        FQuietUntil = TClock::now() + QuietAfterFailure;
         return false;
     }
 
 private:
     int Connect() {
-        int fd = ConnectUnix(socketPath_);
+        int fd = ConnectUnix(FSocketPath);
         if (fd < 0) {
-            const auto deadline = Clock::now() + kStartWait;
-            ++startAttempts;
-            if (!StartViewer(socketPath_)) return -1;
-            fd = WaitForViewer(socketPath_, deadline);
+            const auto deadline = TClock::now() + StartWait;
+            ++StartAttemptCount;
+            if (!StartViewer(FSocketPath)) return -1;
+            fd = WaitForViewer(FSocketPath, deadline);
         }
         if (fd >= 0) {
-            ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &kAnswerTimeout, sizeof(kAnswerTimeout));
-            ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &kAnswerTimeout, sizeof(kAnswerTimeout));
+            ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &AnswerTimeout, sizeof(AnswerTimeout));
+            ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &AnswerTimeout, sizeof(AnswerTimeout));
         }
         return fd;
     }
 
     void Close() {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
+        if (FFd >= 0) ::close(FFd);
+        FFd = -1;
     }
 
-    std::mutex mutex_;
-    std::string socketPath_;
-    int fd_ = -1;
-    Clock::time_point quietUntil_{};
+    std::mutex FMutex;
+    std::string FSocketPath;
+    int FFd = -1;
+    TClock::time_point FQuietUntil{};
 };
 
-ViewerLink& Link() {
-    static ViewerLink link;
+TViewerLink& Link() {
+    static TViewerLink link;
     return link;
 }
 
@@ -108,7 +108,7 @@ bool StopViewer(const std::string& socketPath) noexcept {
     try {
         const int fd = ConnectUnix(socketPath);
         if (fd < 0) return false;
-        const bool acknowledged = Exchange(fd, EncodeFrame(kQuitType, {}));
+        const bool acknowledged = Exchange(fd, EncodeFrame(QuitType, {}));
         ::close(fd);
         return acknowledged;
     } catch (...) {
@@ -116,6 +116,6 @@ bool StopViewer(const std::string& socketPath) noexcept {
     }
 }
 
-std::uint64_t StartAttempts() noexcept { return startAttempts; }
+std::uint64_t StartAttempts() noexcept { return StartAttemptCount; }
 
 } // namespace dbugintf

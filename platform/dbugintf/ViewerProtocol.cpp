@@ -23,7 +23,7 @@ bool FillAddress(const std::string& path, sockaddr_un& address) {
 std::string EncodeFrame(unsigned char type, std::string_view text) {
     const auto length = static_cast<std::uint32_t>(text.size() + 1);
     std::string frame;
-    frame.reserve(kHeaderSize + length);
+    frame.reserve(HeaderSize + length);
     for (int shift = 0; shift < 32; shift += 8)
         frame.push_back(static_cast<char>((length >> shift) & 0xFF));
     frame.push_back(static_cast<char>(type));
@@ -33,30 +33,30 @@ std::string EncodeFrame(unsigned char type, std::string_view text) {
 
 std::uint32_t DecodeLength(const unsigned char* header) {
     std::uint32_t length = 0;
-    for (std::size_t i = 0; i < kHeaderSize; ++i)
+    for (std::size_t i = 0; i < HeaderSize; ++i)
         length |= static_cast<std::uint32_t>(header[i]) << (8 * i);
     return length;
 }
 
-bool FrameReader::Append(std::string_view bytes, std::vector<Frame>& frames,
-                         std::uint32_t& badLength) {
-    pending_.append(bytes);
+bool TFrameReader::Append(std::string_view bytes, std::vector<TFrame>& frames,
+                          std::uint32_t& badLength) {
+    FPending.append(bytes);
     std::size_t at = 0;
     bool good = true;
-    while (pending_.size() - at >= kHeaderSize) {
+    while (FPending.size() - at >= HeaderSize) {
         const std::uint32_t length =
-            DecodeLength(reinterpret_cast<const unsigned char*>(pending_.data() + at));
-        if (length == 0 || length > kMaxFrameLength) {
+            DecodeLength(reinterpret_cast<const unsigned char*>(FPending.data() + at));
+        if (length == 0 || length > MaxFrameLength) {
             badLength = length;
             good = false;
             break;
         }
-        if (pending_.size() - at - kHeaderSize < length) break;
-        frames.push_back(Frame{static_cast<unsigned char>(pending_[at + kHeaderSize]),
-                               pending_.substr(at + kHeaderSize + 1, length - 1)});
-        at += kHeaderSize + length;
+        if (FPending.size() - at - HeaderSize < length) break;
+        frames.push_back(TFrame{static_cast<unsigned char>(FPending[at + HeaderSize]),
+                                FPending.substr(at + HeaderSize + 1, length - 1)});
+        at += HeaderSize + length;
     }
-    pending_.erase(0, at);
+    FPending.erase(0, at);
     return good;
 }
 
@@ -138,7 +138,7 @@ bool ReceiveAll(int fd, void* buffer, std::size_t size) {
 
 bool Exchange(int fd, std::string_view frame) {
     unsigned char answer = 0;
-    return SendAll(fd, frame) && ReceiveAll(fd, &answer, 1) && answer == kAck;
+    return SendAll(fd, frame) && ReceiveAll(fd, &answer, 1) && answer == AckByte;
 }
 
 } // namespace dbugintf

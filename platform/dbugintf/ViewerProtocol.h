@@ -1,7 +1,7 @@
 #pragma once
 // The wire format between the client and the viewer, and the socket calls both sides share.
 // A message is a 4-byte little-endian length of the rest, one type byte, then the text; the
-// viewer answers kAck once the line is written.
+// viewer answers AckByte once the line is written.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,31 +10,31 @@
 
 namespace dbugintf {
 
-inline constexpr unsigned char kAck = 0x06;
+inline constexpr unsigned char AckByte = 0x06;
 // With an empty text: the viewer acknowledges, removes its socket and exits.
-inline constexpr unsigned char kQuitType = 0xFF;
-inline constexpr std::size_t kHeaderSize = 4;
+inline constexpr unsigned char QuitType = 0xFF;
+inline constexpr std::size_t HeaderSize = 4;
 // Larger frames are refused: a bad length must not make the viewer allocate without bound.
-inline constexpr std::uint32_t kMaxFrameLength = 16u << 20;
+inline constexpr std::uint32_t MaxFrameLength = 16u << 20;
 
 std::string EncodeFrame(unsigned char type, std::string_view text);
 std::uint32_t DecodeLength(const unsigned char* header);
 
 // Cuts the bytes a client sends, as they arrive, into whole frames.
-class FrameReader {
+class TFrameReader {
 public:
-    struct Frame {
-        unsigned char type;
-        std::string text;
+    struct TFrame {
+        unsigned char Type;
+        std::string Text;
     };
 
     // Adds what arrived and appends every frame it completes to `frames`. False for a frame of
-    // length 0 or longer than kMaxFrameLength (its length goes to `badLength`): the stream
+    // length 0 or longer than MaxFrameLength (its length goes to `badLength`): the stream
     // cannot be followed past it, and the frames before it are still in `frames`.
-    bool Append(std::string_view bytes, std::vector<Frame>& frames, std::uint32_t& badLength);
+    bool Append(std::string_view bytes, std::vector<TFrame>& frames, std::uint32_t& badLength);
 
 private:
-    std::string pending_;
+    std::string FPending;
 };
 
 // A message's text as one line of the viewer's output: a backslash, line feed and carriage

@@ -30,12 +30,12 @@ public:
         for (auto& argument : arguments)
             argv.push_back(argument.data());
         argv.push_back(nullptr);
-        if (::posix_spawn(&pid_, GDEBUG_PROGRAM, nullptr, nullptr, argv.data(), environ) != 0)
-            pid_ = -1;
+        if (::posix_spawn(&FPid, GDEBUG_PROGRAM, nullptr, nullptr, argv.data(), environ) != 0)
+            FPid = -1;
     }
     ~ViewerProcess() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
+        if (FPid > 0) {
+            ::kill(FPid, SIGKILL);
             Wait();
         }
     }
@@ -43,16 +43,16 @@ public:
     // The exit code, or -1 when the viewer did not exit normally.
     int Wait() {
         int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
+        ::waitpid(FPid, &status, 0);
+        FPid = -1;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    void Signal(int signal) { ::kill(pid_, signal); }
+    void Signal(int signal) { ::kill(FPid, signal); }
 
     // Processor time used so far, in clock ticks.
     long CpuTicks() const {
-        std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+        std::ifstream stat("/proc/" + std::to_string(FPid) + "/stat");
         std::string field;
         std::getline(stat, field, ')'); // the name may hold blanks
         long utime = 0, stime = 0;
@@ -64,7 +64,7 @@ public:
     }
 
 private:
-    pid_t pid_ = -1;
+    pid_t FPid = -1;
 };
 
 int Connect(const std::string& socketPath) {
@@ -106,9 +106,9 @@ TEST_F(GDebugTest, ReplacesAStaleSocketAndTakesBytesAsTheyCome) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         ASSERT_TRUE(SendAll(fd, bytes.substr(cut)));
         ASSERT_TRUE(ReceiveAll(fd, &answer, 1));
-        EXPECT_EQ(answer, kAck);
+        EXPECT_EQ(answer, AckByte);
         ASSERT_TRUE(ReceiveAll(fd, &answer, 1));
-        EXPECT_EQ(answer, kAck);
+        EXPECT_EQ(answer, AckByte);
     }
     const std::vector<std::string> pair = {"mtInformation\tline one\\nkept\\r\\x01\\\\",
                                            "mtWarning\ttwo\tand\\x7F"};
@@ -126,7 +126,7 @@ TEST_F(GDebugTest, DropsAClientThatSendsNonsenseAndKeepsServingOthers) {
     };
     const std::vector<Case> cases = {
         {"unknown type", EncodeFrame(7, "x")},
-        {"quit with a text", EncodeFrame(kQuitType, "x")},
+        {"quit with a text", EncodeFrame(QuitType, "x")},
         {"empty frame", std::string(4, '\0')},
         {"huge length", std::string("\xff\xff\xff\xff", 4)},
     };
