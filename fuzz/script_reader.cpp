@@ -28,11 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     });
     try {
         while (const std::optional<vornide::ScriptLine> line = reader.Next()) {
-            fuzz::Require(!line->words.empty(), "a command has words");
+            fuzz::Require(!line->Words.empty(), "a command has words");
             std::string joined;
-            for (const std::string& word : line->words)
+            for (const std::string& word : line->Words)
                 joined += (joined.empty() ? "" : " ") + Quoted(word);
-            fuzz::Require(vornide::SplitWords(joined) == line->words, "the words read back");
+            fuzz::Require(vornide::SplitWords(joined) == line->Words, "the words read back");
         }
     } catch (const vornide::ScriptError&) {
         fuzz::Require(reader.LastLine() > 0, "an error names its line");

@@ -101,7 +101,7 @@ const std::vector<Command>& CommandTable() {
 namespace {
 
 std::string Usage(const Command& command) {
-    return std::string(command.name) + (*command.arguments ? " " : "") + command.arguments;
+    return std::string(command.Name) + (*command.Arguments ? " " : "") + command.Arguments;
 }
 
 } // namespace
@@ -110,16 +110,16 @@ const Command& FindCommand(const std::vector<std::string>& words) {
     const std::vector<Command>& table = CommandTable();
     const std::string& name = words.front();
     const auto command =
-        std::find_if(table.begin(), table.end(), [&](const Command& c) { return name == c.name; });
+        std::find_if(table.begin(), table.end(), [&](const Command& c) { return name == c.Name; });
     if (command == table.end()) throw ScriptError("unknown command " + name + " (try help)");
     const int count = static_cast<int>(words.size()) - 1;
-    if (count < command->minArgs || (command->maxArgs >= 0 && count > command->maxArgs))
+    if (count < command->MinArgs || (command->MaxArgs >= 0 && count > command->MaxArgs))
         throw ScriptError("usage: " + Usage(*command));
     return *command;
 }
 
 void RunCommand(Session& session, const ScriptLine& line) {
-    FindCommand(line.words).run(session, Args(line.words.begin() + 1, line.words.end()));
+    FindCommand(line.Words).Run(session, Args(line.Words.begin() + 1, line.Words.end()));
 }
 
 void PrintHelp(std::ostream& out) {
@@ -128,7 +128,7 @@ void PrintHelp(std::ostream& out) {
         width = std::max(width, Usage(command).size());
     for (const Command& command : CommandTable())
         out << std::left << std::setw(static_cast<int>(width)) << Usage(command) << "  "
-            << command.help << "\n";
+            << command.Help << "\n";
     out << "\nnotify-raw OPERATIONs, with their arguments as the interfaces declare them:\n";
     for (const std::string& usage : ide::RawNotificationUsages())
         out << "  " << usage << "\n";

@@ -13,12 +13,12 @@ class Session;
 using Args = std::vector<std::string>;
 
 struct Command {
-    const char* name;
-    int minArgs;
-    int maxArgs; // -1: any number
-    const char* arguments;
-    const char* help;
-    void (*run)(Session& session, const Args& args);
+    const char* Name;
+    int MinArgs;
+    int MaxArgs; // -1: any number
+    const char* Arguments;
+    const char* Help;
+    void (*Run)(Session& session, const Args& args);
 };
 
 const std::vector<Command>& CommandTable();

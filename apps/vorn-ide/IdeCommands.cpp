@@ -49,7 +49,7 @@ bool Flag(const Args& args, const std::string& command, const std::string& allow
 
 void Load(Session& session, const Args&) {
     if (session.Ide().PackageLoaded()) throw ScriptError("the package is loaded already");
-    session.Ide().LoadPackage(session.RunOptions().package);
+    session.Ide().LoadPackage(session.RunOptions().Package);
 }
 
 void Unload(Session& session, const Args&) { session.Ide().UnloadPackage(); }

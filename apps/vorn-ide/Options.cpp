@@ -51,54 +51,54 @@ Options ParseOptions(const std::vector<std::string>& args) {
             return args[++i];
         };
         if (arg == "--root")
-            options.root = value();
+            options.Root = value();
         else if (arg == "--palette") {
             // A shipped palette's name wins over a file of that name in the working folder;
             // such a file is still reached as ./NAME.
             const std::string& palette = value();
             if (palette == "list")
-                options.listPalettes = true;
+                options.ListPalettes = true;
             else if (ide::FindShippedPalette(palette))
-                options.paletteName = palette;
+                options.PaletteName = palette;
             else
-                options.palette = palette;
+                options.Palette = palette;
         } else if (arg == "--desktop")
-            options.desktop = value();
+            options.Desktop = value();
         else if (arg == "--package")
-            options.package = value();
+            options.Package = value();
         else if (arg == "--no-package")
-            options.noPackage = true;
+            options.NoPackage = true;
         else if (arg == "--viewer") {
             const std::string& mode = value();
             if (mode == "off")
-                options.viewer = ViewerMode::Off;
+                options.Viewer = ViewerMode::Off;
             else if (mode == "auto")
-                options.viewer = ViewerMode::Auto;
+                options.Viewer = ViewerMode::Auto;
             else
                 throw UsageError("--viewer takes off or auto, not " + mode);
         } else if (arg == "--fault") {
             const std::string& name = value();
             const std::optional<ide::TFault> fault = ide::FindFault(name);
             if (!fault) throw UsageError("unknown fault " + name);
-            options.faults.Include(*fault);
+            options.Faults.Include(*fault);
         } else if (arg == "--demo")
-            options.demo = true;
+            options.Demo = true;
         else if (arg == "--gui")
-            options.gui = true;
+            options.Gui = true;
         else if (arg == "--help")
-            options.help = true;
+            options.Help = true;
         else if (arg == "--version")
-            options.version = true;
+            options.Version = true;
         else if (arg.size() > 1 && arg[0] == '-')
             throw UsageError("unknown option " + arg);
-        else if (options.script)
-            throw UsageError("more than one script: " + *options.script + " and " + arg);
+        else if (options.Script)
+            throw UsageError("more than one script: " + *options.Script + " and " + arg);
         else
-            options.script = arg;
+            options.Script = arg;
     }
-    if (options.demo && options.script) throw UsageError("--demo takes no script");
-    options.root = Absolute(options.root.empty() ? DefaultRoot() : options.root);
-    options.package = options.package.empty() ? DefaultPackage() : Absolute(options.package);
+    if (options.Demo && options.Script) throw UsageError("--demo takes no script");
+    options.Root = Absolute(options.Root.empty() ? DefaultRoot() : options.Root);
+    options.Package = options.Package.empty() ? DefaultPackage() : Absolute(options.Package);
     return options;
 }
 

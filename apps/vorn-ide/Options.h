@@ -13,21 +13,21 @@ namespace vornide {
 enum class ViewerMode { Off, Auto };
 
 struct Options {
-    std::optional<std::string> script; // "-" for standard input
-    std::string root;
+    std::optional<std::string> Script; // "-" for standard input
+    std::string Root;
     // A palette description file, or else the name of a shipped palette.
-    std::optional<std::string> palette;
-    std::string paletteName = "default";
-    bool listPalettes = false;
-    std::optional<std::string> desktop;
-    bool noPackage = false;
-    std::string package;
-    ViewerMode viewer = ViewerMode::Auto;
-    ide::TFaults faults;
-    bool demo = false;
-    bool gui = false;
-    bool help = false;
-    bool version = false;
+    std::optional<std::string> Palette;
+    std::string PaletteName = "default";
+    bool ListPalettes = false;
+    std::optional<std::string> Desktop;
+    bool NoPackage = false;
+    std::string Package;
+    ViewerMode Viewer = ViewerMode::Auto;
+    ide::TFaults Faults;
+    bool Demo = false;
+    bool Gui = false;
+    bool Help = false;
+    bool Version = false;
 };
 
 // A command line the program cannot run with; the caller prints it with the usage.

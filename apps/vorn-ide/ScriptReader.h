@@ -10,8 +10,8 @@
 namespace vornide {
 
 struct ScriptLine {
-    int number = 0;
-    std::vector<std::string> words; // never empty
+    int Number = 0;
+    std::vector<std::string> Words; // never empty
 };
 
 // ScriptError for a quoted word that does not end on its line.

@@ -44,11 +44,11 @@ void Session::RunAtLine(int line, const std::function<void()>& work) {
 }
 
 void Session::Carry(const ScriptLine& line) {
-    RunAtLine(line.number, [&] {
+    RunAtLine(line.Number, [&] {
         try {
             RunCommand(*this, line);
         } catch (const ScriptError& error) {
-            Fail(line.number, error.what());
+            Fail(line.Number, error.what());
         }
         // A test that drives the live windows reads each answer as it comes.
         if (FLiveScreen) {
@@ -75,7 +75,7 @@ void Session::Fail(int line, const std::string& message) {
 
 void Session::PrintFailure(const ScriptFailure& failure) const {
     FOut.flush();
-    std::cerr << "vorn-ide: " << failure.line << ": " << failure.message << std::endl;
+    std::cerr << "vorn-ide: " << failure.Line << ": " << failure.Message << std::endl;
 }
 
 void Session::RequestQuit() {

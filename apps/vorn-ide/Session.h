@@ -22,8 +22,8 @@ namespace vornide {
 class RunViewer;
 
 struct ScriptFailure {
-    int line = 0;
-    std::string message;
+    int Line = 0;
+    std::string Message;
 };
 
 class Session {

@@ -19,7 +19,7 @@ namespace vornide {
 namespace {
 
 std::string SettingsFile(const Session& session) {
-    return session.RunOptions().root + "/bin/vorn.ini";
+    return session.RunOptions().Root + "/bin/vorn.ini";
 }
 
 // The file's text, or "(no file)"; a script error for what cannot be read as a file.

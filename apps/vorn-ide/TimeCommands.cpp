@@ -40,7 +40,7 @@ void Repeat(Session& session, const Args& args) {
         if (args.size() - at < 4 || args[at + 1] != "repeat") break;
     }
     const ScriptLine line{session.CurrentLine(), Args(args.begin() + at + 1, args.end())};
-    FindCommand(line.words);
+    FindCommand(line.Words);
     for (int64_t i = 0; i < total; ++i)
         RunCommand(session, line);
 }

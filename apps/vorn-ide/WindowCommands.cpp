@@ -22,25 +22,25 @@ vcl::TCustomForm& Window(const Session& session) { return RequirePaletteWindow(s
 
 // The modifiers and the button of a mouse release, from its words.
 struct MouseInput {
-    vcl::TShiftState shift;
-    vcl::TMouseButton button = vcl::mbLeft;
+    vcl::TShiftState Shift;
+    vcl::TMouseButton Button = vcl::mbLeft;
 };
 
 MouseInput ReadMouseInput(const Args& words) {
     MouseInput input;
     for (const std::string& word : words) {
         if (word == "shift")
-            input.shift.Include(vcl::ssShift);
+            input.Shift.Include(vcl::ssShift);
         else if (word == "ctrl")
-            input.shift.Include(vcl::ssCtrl);
+            input.Shift.Include(vcl::ssCtrl);
         else if (word == "alt")
-            input.shift.Include(vcl::ssAlt);
+            input.Shift.Include(vcl::ssAlt);
         else if (word == "left")
-            input.button = vcl::mbLeft;
+            input.Button = vcl::mbLeft;
         else if (word == "right")
-            input.button = vcl::mbRight;
+            input.Button = vcl::mbRight;
         else if (word == "middle")
-            input.button = vcl::mbMiddle;
+            input.Button = vcl::mbMiddle;
         else
             throw ScriptError(
                 "a mouse release takes shift, ctrl, alt, left, right or middle, not " + word);
@@ -91,7 +91,7 @@ void Release(Session& session, const Args& args) {
     const MouseInput input = ReadMouseInput(Args(args.begin() + 1, args.end()));
     vcl::TSpeedButton& button = FindGridButton(Window(session), args[0]);
     if (Usable(button))
-        button.MouseUp(input.button, input.shift, button.Width() / 2, button.Height() / 2);
+        button.MouseUp(input.Button, input.Shift, button.Width() / 2, button.Height() / 2);
 }
 
 void Hover(Session& session, const Args& args) {

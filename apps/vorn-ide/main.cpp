@@ -37,22 +37,22 @@ using namespace vornide;
 
 // Where the commands come from, and whether a person types them.
 struct Input {
-    std::unique_ptr<std::istream> owned;
-    std::istream* stream = nullptr;
-    std::unique_ptr<TerminalInput> terminal;
-    bool live = false; // --gui without a script: the windows are the input
+    std::unique_ptr<std::istream> Owned;
+    std::istream* Stream = nullptr;
+    std::unique_ptr<TerminalInput> Terminal;
+    bool Live = false; // --gui without a script: the windows are the input
 
     std::function<std::optional<std::string>()> Lines(const Session& session) {
-        if (terminal) return [this] { return terminal->NextLine(); };
+        if (Terminal) return [this] { return Terminal->NextLine(); };
         // The run goes on a few milliseconds of live windows at a time until the IDE quits.
-        if (live)
+        if (Live)
             return [&session]() -> std::optional<std::string> {
                 if (session.QuitRequested()) return std::nullopt;
                 return "wait 20";
             };
         return [this]() -> std::optional<std::string> {
             std::string line;
-            if (!std::getline(*stream, line)) return std::nullopt;
+            if (!std::getline(*Stream, line)) return std::nullopt;
             return line;
         };
     }
@@ -61,16 +61,16 @@ struct Input {
 // Nothing when the script cannot be opened.
 std::optional<Input> OpenInput(const Options& options) {
     Input input;
-    if (options.demo)
-        input.owned = std::make_unique<std::istringstream>(DemoScript());
-    else if (options.script && *options.script != "-")
-        input.owned = std::make_unique<std::ifstream>(*options.script);
-    else if (!options.script && options.gui)
-        input.live = true;
-    else if (!options.script && isatty(STDIN_FILENO))
-        input.terminal = std::make_unique<TerminalInput>(std::cout);
-    if (input.owned && !*input.owned) return std::nullopt;
-    input.stream = input.owned ? input.owned.get() : &std::cin;
+    if (options.Demo)
+        input.Owned = std::make_unique<std::istringstream>(DemoScript());
+    else if (options.Script && *options.Script != "-")
+        input.Owned = std::make_unique<std::ifstream>(*options.Script);
+    else if (!options.Script && options.Gui)
+        input.Live = true;
+    else if (!options.Script && isatty(STDIN_FILENO))
+        input.Terminal = std::make_unique<TerminalInput>(std::cout);
+    if (input.Owned && !*input.Owned) return std::nullopt;
+    input.Stream = input.Owned ? input.Owned.get() : &std::cin;
     return input;
 }
 
@@ -108,17 +108,17 @@ void ShowLive(screen::TLiveScreen& live, Session& session) {
 int Run(const Options& options) {
     std::optional<Input> input = OpenInput(options);
     if (!input) {
-        std::cerr << "vorn-ide: cannot read the script " << *options.script << "\n";
+        std::cerr << "vorn-ide: cannot read the script " << *options.Script << "\n";
         return 2;
     }
-    const bool interactive = input->terminal || input->live;
-    if (interactive || options.gui)
+    const bool interactive = input->Terminal || input->Live;
+    if (interactive || options.Gui)
         vcl::Application->SetClock(std::make_unique<vcl::TSystemClock>());
     else
         vcl::Application->SetClock(std::make_unique<vcl::TVirtualClock>());
 
     std::unique_ptr<screen::TLiveScreen> live;
-    if (options.gui) {
+    if (options.Gui) {
         try {
             live = std::make_unique<screen::TLiveScreen>();
         } catch (const std::runtime_error& error) {
@@ -128,20 +128,20 @@ int Run(const Options& options) {
     }
 
     // The viewer's settings must be in place before the package's client first looks.
-    RunViewer viewer(options.viewer);
+    RunViewer viewer(options.Viewer);
     ide::TIde ide;
     Session session(ide, options, viewer, std::cout, interactive);
     const IdeErrorReport report(session);
 
     ide::TIdeOptions ideOptions;
-    ideOptions.Root = options.root;
-    ideOptions.PaletteFile = options.palette.value_or("");
-    ideOptions.PaletteName = options.paletteName;
-    ideOptions.DesktopFile = options.desktop.value_or("");
-    ideOptions.Faults = options.faults;
+    ideOptions.Root = options.Root;
+    ideOptions.PaletteFile = options.Palette.value_or("");
+    ideOptions.PaletteName = options.PaletteName;
+    ideOptions.DesktopFile = options.Desktop.value_or("");
+    ideOptions.Faults = options.Faults;
     ide.Start(ideOptions);
     if (live) ShowLive(*live, session);
-    if (!options.noPackage) session.RunAtLine(0, [&] { ide.LoadPackage(options.package); });
+    if (!options.NoPackage) session.RunAtLine(0, [&] { ide.LoadPackage(options.Package); });
 
     ScriptReader reader(input->Lines(session));
     return Driver(session, reader).Run();
@@ -157,15 +157,15 @@ int main(int argc, char** argv) {
         std::cerr << "vorn-ide: " << error.what() << "\n" << UsageText();
         return 2;
     }
-    if (options.help) {
+    if (options.Help) {
         std::cout << UsageText();
         return 0;
     }
-    if (options.listPalettes) {
+    if (options.ListPalettes) {
         ListShippedPalettes(std::cout);
         return 0;
     }
-    if (options.version) {
+    if (options.Version) {
         std::cout << "vorn-ide " << VORN_VERSION << "\n";
         return 0;
     }
