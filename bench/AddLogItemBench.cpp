@@ -9,15 +9,15 @@
 
 namespace {
 
-const std::string kLine = "..........Add Button: TSpeedButton";
+const std::string LogLine = "..........Add Button: TSpeedButton";
 // The log box keeps every line; it is emptied, outside the timing, this often.
-constexpr int kLinesKept = 4096;
+constexpr int LinesKept = 4096;
 
 void LogLines(benchmark::State& state, vorn::TVornPalette& window) {
     int lines = 0;
     for (auto _ : state) {
-        window.AddLogItem(kLine);
-        if (++lines == kLinesKept) {
+        window.AddLogItem(LogLine);
+        if (++lines == LinesKept) {
             state.PauseTiming();
             window.Memo_Log->Lines()->Clear();
             lines = 0;

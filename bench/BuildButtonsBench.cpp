@@ -13,18 +13,18 @@
 
 namespace {
 
-constexpr int kPages = 4;
+constexpr int PageCount = 4;
 
 // The IDE's palette brought to the next page, as a click on its tab does.
 void NextPage(vcl::TTabControl& tabs) {
-    tabs.SetTabIndex((tabs.TabIndex() + 1) % kPages);
+    tabs.SetTabIndex((tabs.TabIndex() + 1) % PageCount);
     vorn::host::RunPageChange(&tabs);
 }
 
 void BuildButtons(benchmark::State& state) {
     const int tools = static_cast<int>(state.range(0));
     bench::TPaletteSession session(
-        {.Palette = bench::PagesOfTools(kPages, tools), .Designer = "TForm1"});
+        {.Palette = bench::PagesOfTools(PageCount, tools), .Designer = "TForm1"});
     vcl::TTabControl& tabs = *vorn::host::PageTabs();
     double build = 0;
     double host = 0;

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kGroups = 7;
+constexpr int GroupCount = 7;
 
 // Texts are appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a literal joined to
 // a temporary string.
@@ -31,7 +31,7 @@ std::string Settings(int pages, int groups) {
         text.append("Page ")
             .append(std::to_string(i))
             .append("=Group")
-            .append(std::to_string(i % kGroups + 1))
+            .append(std::to_string(i % GroupCount + 1))
             .append("\n");
     return text;
 }
@@ -51,7 +51,7 @@ void ConfigDialog(benchmark::State& state, int pages, int groups) {
 }
 
 void ConfigDialog_Pages(benchmark::State& state) {
-    ConfigDialog(state, static_cast<int>(state.range(0)), kGroups);
+    ConfigDialog(state, static_cast<int>(state.range(0)), GroupCount);
 }
 BENCHMARK(ConfigDialog_Pages)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 

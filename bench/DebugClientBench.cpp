@@ -8,20 +8,20 @@
 
 namespace {
 
-const std::string kLine = "[  QX  ]>>>>  ..........Add Button: TSpeedButton";
+const std::string LogLine = "[  QX  ]>>>>  ..........Add Button: TSpeedButton";
 
 void SendDebugEx_NoViewer(benchmark::State& state) {
     const bench::TViewerSettings settings(bench::MissingViewer, "/dev/null");
     for (auto _ : state)
-        dbugintf::SendDebugEx(kLine, dbugintf::mtInformation);
+        dbugintf::SendDebugEx(LogLine, dbugintf::mtInformation);
 }
 BENCHMARK(SendDebugEx_NoViewer);
 
 void SendDebugEx_WithViewer(benchmark::State& state) {
     const bench::TViewerSettings settings(bench::ViewerBesideProgram(), "/dev/null");
-    dbugintf::SendDebugEx(kLine, dbugintf::mtInformation); // starts the viewer
+    dbugintf::SendDebugEx(LogLine, dbugintf::mtInformation); // starts the viewer
     for (auto _ : state)
-        dbugintf::SendDebugEx(kLine, dbugintf::mtInformation);
+        dbugintf::SendDebugEx(LogLine, dbugintf::mtInformation);
 }
 BENCHMARK(SendDebugEx_WithViewer);
 

@@ -8,14 +8,14 @@
 
 namespace {
 
-constexpr int kButtons = 10'000;
+constexpr int ButtonCount = 10'000;
 // The window's design width, and one six cells wider.
-constexpr int kNarrow = 231;
-constexpr int kWide = kNarrow + 6 * 35;
+constexpr int Narrow = 231;
+constexpr int Wide = Narrow + 6 * 35;
 
 std::string PageOfTools() {
     std::string text = "[Many]\n";
-    for (int i = 0; i < kButtons; ++i)
+    for (int i = 0; i < ButtonCount; ++i)
         text.append("TTool").append(std::to_string(i)).append("\n");
     return text;
 }
@@ -24,12 +24,12 @@ void PaletteResize_10000(benchmark::State& state) {
     bench::TPaletteSession session({.Palette = PageOfTools(), .Designer = "TForm1"});
     vorn::TVornPalette& window = session.Window();
     window.BuildButtons();
-    int width = kWide;
+    int width = Wide;
     for (auto _ : state) {
         window.SetClientWidth(width);
-        width = width == kWide ? kNarrow : kWide;
+        width = width == Wide ? Narrow : Wide;
     }
-    state.counters["per_button"] = bench::PerItem(kButtons);
+    state.counters["per_button"] = bench::PerItem(ButtonCount);
     state.counters["buttons"] = window.Panel_Buttons->ControlCount();
 }
 BENCHMARK(PaletteResize_10000);

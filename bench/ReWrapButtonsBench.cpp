@@ -14,19 +14,19 @@
 
 namespace {
 
-constexpr int32_t kButtons = 10'000;
-constexpr int32_t kCell = 35;
+constexpr int32_t ButtonCount = 10'000;
+constexpr int32_t Cell = 35;
 // The panel's design width: six cells a row.
-constexpr int32_t kPanelWidth = 227;
+constexpr int32_t PanelWidth = 227;
 
 // A parentless panel holding the collection's 10,000 buttons, one cell each.
 class TGrid {
 public:
     TGrid() : FPanel(new vcl::TPanel(nullptr)), FButtons(FPanel.get()) {
-        FPanel->SetWidth(kPanelWidth);
-        FButtons.ButtonWidth = kCell;
-        FButtons.ButtonHeight = kCell;
-        for (int32_t i = 0; i < kButtons; ++i)
+        FPanel->SetWidth(PanelWidth);
+        FButtons.ButtonWidth = Cell;
+        FButtons.ButtonHeight = Cell;
+        for (int32_t i = 0; i < ButtonCount; ++i)
             FButtons.AddButton(FPanel.get());
     }
     vorn::TButtonArray& Buttons() { return FButtons; }
@@ -37,24 +37,24 @@ private:
 };
 
 // Alternates two widths so that every pass really moves every button.
-int32_t OtherWidth(int32_t width) { return width == kPanelWidth ? 2 * kPanelWidth : kPanelWidth; }
+int32_t OtherWidth(int32_t width) { return width == PanelWidth ? 2 * PanelWidth : PanelWidth; }
 
 void ReWrapButtons_10000(benchmark::State& state) {
     TGrid grid;
-    int32_t width = kPanelWidth;
+    int32_t width = PanelWidth;
     const bench::TAllocationProbe allocations;
     for (auto _ : state) {
         grid.Buttons().ReWrapButtons(width);
         width = OtherWidth(width);
     }
-    allocations.Report(state, kButtons);
-    state.counters["per_button"] = bench::PerItem(kButtons);
+    allocations.Report(state, ButtonCount);
+    state.counters["per_button"] = bench::PerItem(ButtonCount);
 }
 BENCHMARK(ReWrapButtons_10000);
 
 // The same rows and columns, written by `write(cell, top, left)` for each cell in turn.
 template <class Cells, class Write> void WrapInto(Cells& cells, int32_t width, Write write) {
-    const int32_t columns = width / kCell;
+    const int32_t columns = width / Cell;
     int32_t row = 0;
     int32_t column = 0;
     for (auto& cell : cells) {
@@ -62,7 +62,7 @@ template <class Cells, class Write> void WrapInto(Cells& cells, int32_t width, W
             ++row;
             column = 0;
         }
-        write(cell, row * kCell, column * kCell);
+        write(cell, row * Cell, column * Cell);
         ++column;
     }
 }
@@ -73,8 +73,8 @@ void PlainLoop_TwoWrites_10000(benchmark::State& state) {
         int32_t Top;
         int32_t Left;
     };
-    std::vector<TCell> cells(kButtons);
-    int32_t width = kPanelWidth;
+    std::vector<TCell> cells(ButtonCount);
+    int32_t width = PanelWidth;
     for (auto _ : state) {
         WrapInto(cells, width, [](TCell& cell, int32_t top, int32_t left) {
             cell.Top = top;
@@ -84,7 +84,7 @@ void PlainLoop_TwoWrites_10000(benchmark::State& state) {
         benchmark::ClobberMemory();
         width = OtherWidth(width);
     }
-    state.counters["per_button"] = bench::PerItem(kButtons);
+    state.counters["per_button"] = bench::PerItem(ButtonCount);
 }
 BENCHMARK(PlainLoop_TwoWrites_10000);
 
@@ -113,7 +113,7 @@ void ReWrapFloor_RealObjects_10000(benchmark::State& state) {
         probe, [](vcl::TControl& c, int v) { c.SetLeft(v); }, 0x5EF7);
     const size_t topAt = OffsetOfInt(
         probe, [](vcl::TControl& c, int v) { c.SetTop(v); }, 0x7A3B);
-    int32_t width = kPanelWidth;
+    int32_t width = PanelWidth;
     for (auto _ : state) {
         WrapInto(grid.Buttons().Items, width,
                  [=](vcl::TSpeedButton* button, int32_t top, int32_t left) {
@@ -126,11 +126,11 @@ void ReWrapFloor_RealObjects_10000(benchmark::State& state) {
     }
     // The writes reached the buttons' own coordinates.
     const vcl::TSpeedButton& last = *grid.Buttons().Items.back();
-    const int32_t columns = OtherWidth(width) / kCell;
-    if (last.Left() != (kButtons - 1) % columns * kCell ||
-        last.Top() != (kButtons - 1) / columns * kCell)
+    const int32_t columns = OtherWidth(width) / Cell;
+    if (last.Left() != (ButtonCount - 1) % columns * Cell ||
+        last.Top() != (ButtonCount - 1) / columns * Cell)
         throw std::runtime_error("the floor did not move the buttons");
-    state.counters["per_button"] = bench::PerItem(kButtons);
+    state.counters["per_button"] = bench::PerItem(ButtonCount);
 }
 BENCHMARK(ReWrapFloor_RealObjects_10000);
 

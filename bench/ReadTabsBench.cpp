@@ -10,7 +10,7 @@
 namespace {
 
 // Prime, so that a page named twice gets another group the second time.
-constexpr int kGroups = 7;
+constexpr int GroupCount = 7;
 
 // Texts are appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a literal joined to
 // a temporary string.
@@ -50,7 +50,9 @@ std::string GroupSection(int pages) {
             text.append(MixedCase(PageCaption(n % namedPages)));
         else
             text.append("Missing ").append(std::to_string(n));
-        text.append(n % 2 ? "=group " : "=GROUP ").append(std::to_string(n % kGroups)).append("\n");
+        text.append(n % 2 ? "=group " : "=GROUP ")
+            .append(std::to_string(n % GroupCount))
+            .append("\n");
     }
     return text;
 }

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int kPages = 100;
-constexpr int kToolsPerPage = 50;
+constexpr int PageCount = 100;
+constexpr int ToolsPerPage = 50;
 
 constexpr const char* SearchSettings = "[HEADER]\nShowSearch=1\n";
 
@@ -33,7 +33,7 @@ int ShownButtons(const vcl::TPanel& grid) {
 // One key stroke: the text grows from `before` to `after`, as typing its last letter does,
 // over tools captured already; the results of `before` give way to those of `after`.
 void SearchKeyStroke(benchmark::State& state, const char* before, const char* after) {
-    bench::TPaletteSession session({.Palette = bench::PagesOfTools(kPages, kToolsPerPage),
+    bench::TPaletteSession session({.Palette = bench::PagesOfTools(PageCount, ToolsPerPage),
                                     .Settings = SearchSettings,
                                     .Designer = "TForm1"});
     vorn::TVornPalette& window = session.Window();
@@ -60,7 +60,7 @@ BENCHMARK_CAPTURE(SearchKeyStroke, all, "", "x")->UseManualTime()->Unit(benchmar
 // it. The two alternate in each iteration, in one window, so that the load of the machine
 // weighs on both alike; the iteration's time is the capture's.
 void SearchCapture(benchmark::State& state) {
-    bench::TPaletteSession session({.Palette = bench::PagesOfTools(kPages, kToolsPerPage),
+    bench::TPaletteSession session({.Palette = bench::PagesOfTools(PageCount, ToolsPerPage),
                                     .Settings = SearchSettings,
                                     .Designer = "TForm1"});
     vorn::TVornPalette& window = session.Window();
@@ -72,7 +72,7 @@ void SearchCapture(benchmark::State& state) {
         const double seconds = SecondsOf([&] { window.Edit_Search->SetText("#"); });
         window.Edit_Search->SetText("");
         builds += SecondsOf([&] {
-            for (int page = 0; page < kPages; ++page) {
+            for (int page = 0; page < PageCount; ++page) {
                 tabs.SetTabIndex(page);
                 vorn::host::RunPageChange(&tabs);
                 window.BuildButtons();
