@@ -131,17 +131,17 @@ TVornPalette::~TVornPalette() {
 
 vcl::HResult TVornPalette::QueryInterface(const vcl::TGUID& iid, void** obj) {
     // One table for the design notification and the notifier chain, which share one interface.
-    struct Entry {
+    struct TEntry {
         const vcl::TGUID* Iid;
         void* Intf;
     };
-    const Entry table[] = {
+    const TEntry table[] = {
         {&toolsapi::IDesignNotification::IID, static_cast<toolsapi::IDesignNotification*>(this)},
         {&toolsapi::IOTAIDENotifier50::IID, static_cast<toolsapi::IOTAIDENotifier50*>(this)},
         {&toolsapi::IOTAIDENotifier::IID, static_cast<toolsapi::IOTAIDENotifier50*>(this)},
         {&toolsapi::IOTANotifier::IID, static_cast<toolsapi::IOTAIDENotifier50*>(this)},
     };
-    for (const Entry& e : table)
+    for (const TEntry& e : table)
         if (*e.Iid == iid) {
             *obj = e.Intf;
             return vcl::S_OK;

@@ -14,9 +14,9 @@
 
 namespace {
 
-struct Options {
-    std::optional<std::string> socketPath;
-    std::optional<std::string> outPath;
+struct TOptions {
+    std::optional<std::string> SocketPath;
+    std::optional<std::string> OutPath;
 };
 
 int Usage() {
@@ -32,27 +32,27 @@ int Fail(const std::string& message) {
 } // namespace
 
 int main(int argc, char** argv) {
-    Options options;
+    TOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
         if (i + 1 >= argc) return Usage();
         if (option == "--socket")
-            options.socketPath = argv[++i];
+            options.SocketPath = argv[++i];
         else if (option == "--out")
-            options.outPath = argv[++i];
+            options.OutPath = argv[++i];
         else
             return Usage();
     }
-    if (!options.socketPath) options.socketPath = dbugintf::ViewerSocketPath();
-    if (!options.socketPath) return Fail("no private folder for the socket");
-    if (!options.outPath) options.outPath = dbugintf::Setting("GDEBUG_OUT");
+    if (!options.SocketPath) options.SocketPath = dbugintf::ViewerSocketPath();
+    if (!options.SocketPath) return Fail("no private folder for the socket");
+    if (!options.OutPath) options.OutPath = dbugintf::Setting("GDEBUG_OUT");
 
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(nullptr, &std::fclose);
-    if (options.outPath) {
-        file.reset(std::fopen(options.outPath->c_str(), "a"));
-        if (!file) return Fail("cannot open " + *options.outPath + ": " + std::strerror(errno));
+    if (options.OutPath) {
+        file.reset(std::fopen(options.OutPath->c_str(), "a"));
+        if (!file) return Fail("cannot open " + *options.OutPath + ": " + std::strerror(errno));
     }
-    gdebug::TViewerServer server(*options.socketPath, file ? file.get() : stdout);
+    gdebug::TViewerServer server(*options.SocketPath, file ? file.get() : stdout);
     std::string error;
     if (!server.Listen(error)) return Fail(error);
     server.Run();

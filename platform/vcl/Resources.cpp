@@ -10,12 +10,12 @@
 namespace vcl {
 
 namespace {
-struct Table {
+struct TTable {
     const TResourceEntry* Entries;
     size_t Count;
 };
-std::vector<Table>& Tables() {
-    static std::vector<Table> tables;
+std::vector<TTable>& Tables() {
+    static std::vector<TTable> tables;
     return tables;
 }
 bool EndsWith(const std::string& s, const char* suffix) {
@@ -44,7 +44,7 @@ TResourceRegistration::TResourceRegistration(const TResourceEntry* entries, size
 }
 
 TResourceRegistration::~TResourceRegistration() {
-    std::erase_if(Tables(), [this](const Table& t) { return t.Entries == FEntries; });
+    std::erase_if(Tables(), [this](const TTable& t) { return t.Entries == FEntries; });
 }
 
 bool FindResource(const std::string& name, std::string_view& data) {
