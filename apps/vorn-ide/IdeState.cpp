@@ -14,14 +14,27 @@ nlohmann::json FaultList(const ide::TFaults& faults) {
     return names;
 }
 
+// A designer's form: where it is and the controls dropped on it.
+nlohmann::json DesignerForm(const ide::TDesignerState& designer) {
+    nlohmann::json controls = nlohmann::json::array();
+    for (const ide::TPlacedControl& control : designer.Controls)
+        controls.push_back({{"name", control.Name}, {"left", control.Left}, {"top", control.Top}});
+    return {{"caption", designer.Caption},        {"left", designer.Bounds.Left},
+            {"top", designer.Bounds.Top},         {"width", designer.Bounds.Width()},
+            {"height", designer.Bounds.Height()}, {"controls", std::move(controls)}};
+}
+
 } // namespace
 
 nlohmann::json IdeState(const ide::TIde& ide) {
     nlohmann::json designers = nlohmann::json::array();
-    for (const ide::TDesignerState& designer : ide.Designers())
+    nlohmann::json designerForms = nlohmann::json::array();
+    for (const ide::TDesignerState& designer : ide.Designers()) {
         designers.push_back({{"root", designer.Root},
                              {"active", designer.Active},
                              {"components", designer.Components}});
+        designerForms.push_back(DesignerForm(designer));
+    }
     return {
         {"pages", ide.Pages()},
         {"tabIndex", ide.TabIndex()},
@@ -34,6 +47,7 @@ nlohmann::json IdeState(const ide::TIde& ide) {
         {"desktopClasses", ide.DesktopClasses()},
         {"fieldAddresses", ide.FieldAddresses()},
         {"designers", std::move(designers)},
+        {"designerForms", std::move(designerForms)},
         {"packages", ide.Packages()},
         {"terminated", ide.Terminated()},
         {"focused", ide.Focused()},

@@ -10,6 +10,25 @@
 namespace ide {
 
 namespace {
+// A designer's form when it opens, and how far each one opened stands from the one before.
+constexpr int DesignerFormWidth = 408;
+constexpr int DesignerFormHeight = 327;
+constexpr vcl::TPoint FirstDesignerPlace{640, 190};
+constexpr int DesignerCascade = 24;
+
+// The size a dropped control takes when its class gives it none, as the IDE's classes have it.
+vcl::TPoint DropSize(const std::string& className) {
+    static const std::pair<const char*, vcl::TPoint> sizes[] = {
+        {"TLabel", {32, 13}},      {"TMemo", {185, 89}},    {"TListBox", {121, 97}},
+        {"TComboBox", {145, 21}},  {"TCheckBox", {97, 17}}, {"TGroupBox", {185, 105}},
+        {"TPanel", {185, 41}},     {"TImage", {105, 105}},  {"TBevel", {50, 50}},
+        {"TScrollBox", {185, 41}},
+    };
+    for (const auto& [name, size] : sizes)
+        if (className == name) return size;
+    return {121, 21};
+}
+
 // The name a class's components take: the class name without its leading T.
 std::string BaseName(const std::string& className) {
     return className.size() > 1 && className[0] == 'T' ? className.substr(1) : className;
@@ -23,20 +42,41 @@ vcl::TPersistent* TDesignerSelections::Get(int32_t index) {
 }
 
 TFormDesigner::TFormDesigner(std::string rootClassName)
-    : FRootClassName(std::move(rootClassName)), FRoot(new vcl::TComponent(nullptr)) {
+    : FRootClassName(std::move(rootClassName)), FForm(new vcl::TForm(nullptr)),
+      FRoot(new vcl::TComponent(nullptr)) {
     FRoot->SetName(BaseName(FRootClassName));
     FSelection.Select(FRoot.get());
+    FForm->SetName(FRoot->Name());
+    FForm->SetCaption(FRoot->Name());
 }
 
-vcl::TComponent* TFormDesigner::Insert(vcl::TComponentClass cls, const TToolClasses& classes) {
+vcl::TComponent* TFormDesigner::Insert(vcl::TComponentClass cls, const TToolClasses& classes,
+                                       vcl::TPoint at) {
     const std::string base = BaseName(cls->ClassName());
     int n = 1;
     while (FRoot->FindComponent(base + std::to_string(n)))
         ++n;
     vcl::TOwned<vcl::TComponent> component(classes.Create(cls, FRoot.get()));
     component->SetName(base + std::to_string(n));
+    auto* control = dynamic_cast<vcl::TControl*>(component.get());
+    if (control && !dynamic_cast<vcl::TCustomForm*>(control)) {
+        const vcl::TPoint size = control->Width() > 0 && control->Height() > 0
+                                     ? vcl::TPoint{control->Width(), control->Height()}
+                                     : DropSize(cls->ClassName());
+        control->SetParent(FForm.get());
+        control->SetBounds(at.X, at.Y, size.X, size.Y);
+    }
     FSelection.Select(component.get());
     return component.release();
+}
+
+std::vector<TPlacedControl> TFormDesigner::PlacedControls() const {
+    std::vector<TPlacedControl> controls;
+    for (int i = 0; i < FRoot->ComponentCount(); ++i)
+        if (auto* control = dynamic_cast<const vcl::TControl*>(FRoot->Components(i));
+            control && control->Parent() == FForm.get())
+            controls.push_back({control->Name(), control->Left(), control->Top()});
+    return controls;
 }
 
 std::vector<std::string> TFormDesigner::ComponentNames() const {
@@ -95,8 +135,18 @@ void TDesigners::SelectionChanged(TFormDesigner& designer) {
 
 void TDesigners::Open(const std::string& root) {
     if (Named(root)) throw vcl::EInvalidOperation("A designer of " + root + " is open already");
+    const int n = static_cast<int>(FDesigners.size());
     FDesigners.push_back(std::make_unique<TFormDesigner>(root));
     FActive = FDesigners.back().get();
+    vcl::TForm& form = FActive->Form();
+    form.SetBounds(FirstDesignerPlace.X + n * DesignerCascade,
+                   FirstDesignerPlace.Y + n * DesignerCascade, DesignerFormWidth,
+                   DesignerFormHeight);
+    form.OnMouseDown = [this, root](vcl::TObject*, vcl::TMouseButton button, vcl::TShiftState,
+                                    int x, int y) {
+        if (button == vcl::mbLeft && OnFormClick) OnFormClick(root, {x, y});
+    };
+    form.Show();
     FNotifications.Notify(
         [&](toolsapi::IDesignNotification& listener) { listener.DesignerOpened(FActive, false); });
 }
@@ -143,11 +193,11 @@ void TDesigners::Close(const std::string& root) {
     if (wasActive) FActive = FDesigners.empty() ? nullptr : FDesigners.back().get();
 }
 
-void TDesigners::Drop(vcl::TComponentClass cls) {
+void TDesigners::Drop(vcl::TComponentClass cls, vcl::TPoint at) {
     if (!FActive) throw vcl::EInvalidOperation("No designer is active");
     TFormDesigner& designer = *FActive;
     if (cls) {
-        vcl::TComponent* item = designer.Insert(cls, FClasses);
+        vcl::TComponent* item = designer.Insert(cls, FClasses, at);
         FNotifications.Notify([&](toolsapi::IDesignNotification& listener) {
             listener.ItemInserted(&designer, item);
         });
@@ -160,8 +210,9 @@ void TDesigners::Drop(vcl::TComponentClass cls) {
 std::vector<TDesignerState> TDesigners::States() const {
     std::vector<TDesignerState> states;
     for (const auto& designer : FDesigners)
-        states.push_back(
-            {designer->GetRootClassName(), designer.get() == FActive, designer->ComponentNames()});
+        states.push_back({designer->GetRootClassName(), designer.get() == FActive,
+                          designer->ComponentNames(), designer->Form().Caption(),
+                          designer->Form().BoundsRect(), designer->PlacedControls()});
     return states;
 }
 

@@ -10,6 +10,7 @@
 #include "DesignIntf.h"
 
 #include "Classes.h"
+#include "Forms.h"
 
 #include <algorithm>
 #include <functional>
@@ -21,10 +22,21 @@ namespace ide {
 
 class TToolClasses;
 
+// A control dropped on a designer, where it stands on the designer's form.
+struct TPlacedControl {
+    std::string Name;
+    int Left = 0;
+    int Top = 0;
+};
+
 struct TDesignerState {
     std::string Root;
     bool Active = false;
     std::vector<std::string> Components;
+    // The designer's form: its caption, its bounds on the screen, the controls on it.
+    std::string Caption;
+    vcl::TRect Bounds;
+    std::vector<TPlacedControl> Controls;
 };
 
 class TDesignerSelections : public toolsapi::TCountedService<toolsapi::IDesignerSelections> {
@@ -38,20 +50,26 @@ private:
     std::vector<vcl::TPersistent*> FItems;
 };
 
+// A designer shows its root on a form of its own, captioned with the root's name ("Form1"),
+// which the IDE shows when it opens the designer; a control dropped on it stands on that form.
 class TFormDesigner final : public toolsapi::TCountedService<toolsapi::IDesigner> {
 public:
     explicit TFormDesigner(std::string rootClassName);
     const std::string& GetRootClassName() override { return FRootClassName; }
 
     vcl::TComponent* Root() const { return FRoot.get(); }
+    vcl::TForm& Form() const { return *FForm; }
     TDesignerSelections& Selection() { return FSelection; }
     // Creates a component of `cls` owned by the root, named "<class without T><n>" with the
-    // smallest free n from 1, and selects it.
-    vcl::TComponent* Insert(vcl::TComponentClass cls, const TToolClasses& classes);
+    // smallest free n from 1, and selects it; a control goes on the form at `at` (its client
+    // coordinates).
+    vcl::TComponent* Insert(vcl::TComponentClass cls, const TToolClasses& classes, vcl::TPoint at);
     std::vector<std::string> ComponentNames() const;
+    std::vector<TPlacedControl> PlacedControls() const;
 
 private:
     std::string FRootClassName;
+    vcl::TOwned<vcl::TForm> FForm; // outlives the root, whose controls stand on it
     vcl::TOwned<vcl::TComponent> FRoot;
     TDesignerSelections FSelection;
 };
@@ -102,9 +120,12 @@ public:
     void Rename(const std::string& root, const std::string& oldName, const std::string& newName);
     // The designer opened last before it becomes active when the active one closes.
     void Close(const std::string& root);
-    // A click on the active designer: inserts a component of `cls` when there is one,
-    // else selects the root. EInvalidOperation when no designer is active.
-    void Drop(vcl::TComponentClass cls);
+    // A click on the active designer at `at` (its form's client coordinates): inserts a
+    // component of `cls` there when there is one, else selects the root. EInvalidOperation
+    // when no designer is active.
+    void Drop(vcl::TComponentClass cls, vcl::TPoint at);
+    // A left click on the form of the designer of `root` at a point of its client area.
+    std::function<void(const std::string& root, vcl::TPoint at)> OnFormClick;
     TFormDesigner* Active() const { return FActive; }
     // The open designer of `root`, or nothing.
     TFormDesigner* Named(const std::string& root) const;

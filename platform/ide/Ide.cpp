@@ -34,6 +34,9 @@ struct TRunningCompile {
     bool Cancelled = false;
 };
 
+// Where a drop that names no point puts a control on the designer's form.
+constexpr vcl::TPoint DefaultDropPoint{8, 8};
+
 std::vector<TPalettePage> LoadPages(const TIdeOptions& options) {
     if (!options.PaletteFile.empty()) return ReadPaletteFile(options.PaletteFile);
     const TShippedPalette* shipped = FindShippedPalette(options.PaletteName);
@@ -58,6 +61,9 @@ public:
                                                   [this] { return PackageNames(); });
         toolsapi::BorlandIDEServices = static_cast<toolsapi::IOTAServices*>(Services.get());
         InstallHost();
+        Designers.OnFormClick = [this](const std::string& root, vcl::TPoint at) {
+            DesignerFormClicked(root, at);
+        };
     }
 
     ~TIdeSession() {
@@ -76,6 +82,21 @@ public:
         names.insert(names.end(), Installed.begin(), Installed.end());
         if (Package) names.push_back(Package->Info().Name);
         return names;
+    }
+
+    // A click on the active designer at `at`: the palette's tool dropped there, and the
+    // palette back to its selector.
+    void Drop(vcl::TPoint at) {
+        TComponentPalette& palette = *Main.Palette;
+        const std::string tool = palette.SelectedToolName();
+        Designers.Drop(tool.empty() ? nullptr : Classes.ClassOfTool(tool), at);
+        if (!tool.empty()) palette.Selector()->Click();
+    }
+
+    // A click on a designer's form brings that designer to the front first.
+    void DesignerFormClicked(const std::string& root, vcl::TPoint at) {
+        if (Designers.Active() != Designers.Named(root)) Designers.Activate(root);
+        Drop(at);
     }
 
     bool IsLoaded(const std::string& name) const {
@@ -280,13 +301,7 @@ void TIde::DestroyModule(const std::string& root) {
     s.Designers.Close(root);
 }
 
-void TIde::Drop() {
-    TIdeSession& s = Session();
-    TComponentPalette& palette = *s.Main.Palette;
-    const std::string tool = palette.SelectedToolName();
-    s.Designers.Drop(tool.empty() ? nullptr : s.Classes.ClassOfTool(tool));
-    if (!tool.empty()) palette.Selector()->Click();
-}
+void TIde::Drop() { Session().Drop(DefaultDropPoint); }
 
 void TIde::InstallPackage(const std::string& fileName) {
     TIdeSession& s = Session();

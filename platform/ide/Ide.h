@@ -94,6 +94,8 @@ public:
     void ModifyModule(const std::string& root);
     void DestroyModule(const std::string& root);
     // A click on the active designer: drops the selected tool, or only changes the selection.
+    // A control dropped so goes near its form's top-left corner; a click on a designer's form
+    // drops at the point clicked.
     void Drop();
 
     // Packages and projects: the IDE's notifications for them.

@@ -178,3 +178,25 @@ TEST_F(LiveIde, TheAboutBoxClosesOnAClickOnItsLogo) {
     ExpectSoon("dialog", "null");
     EXPECT_FALSE(Ide->HasWindow("What are you looking at?"));
 }
+
+TEST_F(LiveIde, AClickOnTheDesignerDropsTheChosenToolWhereItWasClicked) {
+    Ide->Send("designer open TForm1\n");
+    const WindowGeometry form = Ide->WaitForWindow("Form1");
+    // The grid is built anew a moment after a designer opens: the tool is chosen after that.
+    Ide->Send("wait 400\n");
+    ASSERT_EQ(Ide->Show("ide.designers.0.active"), "true");
+    const auto [ex, ey] = GridButton(4); // TEdit
+    Click(Palette, ex, ey);
+    ExpectSoon("ide.selectedTool", "\"TEdit\"");
+    const ScreenPicture before = Ide->TakeScreenPicture("designer");
+    EXPECT_EQ(before.At(form.X + 130, form.Y + 100), BtnFace);
+
+    Click(form, 120, 90);
+    ExpectSoon("ide.designers.0.components", "[\"Edit1\"]");
+    EXPECT_EQ(Ide->Show("ide.designerForms.0.controls"),
+              "[{\"left\":120,\"name\":\"Edit1\",\"top\":90}]");
+    EXPECT_EQ(Ide->Show("ide.selectedTool"), "\"\"");
+    // The edit stands on the designer's window there, white inside its frame.
+    const ScreenPicture after = Ide->TakeScreenPicture("dropped");
+    EXPECT_EQ(after.At(form.X + 130, form.Y + 100), WindowWhite);
+}
