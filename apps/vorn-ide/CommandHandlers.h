@@ -1,4 +1,4 @@
-// The handlers of the command table, by area. Each raises ScriptError for input that names
+// The handlers of the command table, by area. Each raises EScriptError for input that names
 // nothing or does not fit.
 #pragma once
 
@@ -7,67 +7,67 @@
 namespace vornide {
 
 // Time and input.
-void Wait(Session& session, const Args& args);
-void Pump(Session& session, const Args& args);
-void Queue(Session& session, const Args& args);
-void Repeat(Session& session, const Args& args);
+void Wait(TSession& session, const TArgs& args);
+void Pump(TSession& session, const TArgs& args);
+void Queue(TSession& session, const TArgs& args);
+void Repeat(TSession& session, const TArgs& args);
 
 // Package and IDE lifetime; the IDE as a person works in it.
-void Load(Session& session, const Args& args);
-void Unload(Session& session, const Args& args);
-void Terminate(Session& session, const Args& args);
-void Quit(Session& session, const Args& args);
-void IdePage(Session& session, const Args& args);
-void IdeTool(Session& session, const Args& args);
-void IdeSelector(Session& session, const Args& args);
-void Fault(Session& session, const Args& args);
-void Designer(Session& session, const Args& args);
-void Drop(Session& session, const Args& args);
-void Install(Session& session, const Args& args);
-void Uninstall(Session& session, const Args& args);
-void Compile(Session& session, const Args& args);
-void CompileBegin(Session& session, const Args& args);
-void CompileEnd(Session& session, const Args& args);
-void FileNotify(Session& session, const Args& args);
-void NotifyRaw(Session& session, const Args& args);
+void Load(TSession& session, const TArgs& args);
+void Unload(TSession& session, const TArgs& args);
+void Terminate(TSession& session, const TArgs& args);
+void Quit(TSession& session, const TArgs& args);
+void IdePage(TSession& session, const TArgs& args);
+void IdeTool(TSession& session, const TArgs& args);
+void IdeSelector(TSession& session, const TArgs& args);
+void Fault(TSession& session, const TArgs& args);
+void Designer(TSession& session, const TArgs& args);
+void Drop(TSession& session, const TArgs& args);
+void Install(TSession& session, const TArgs& args);
+void Uninstall(TSession& session, const TArgs& args);
+void Compile(TSession& session, const TArgs& args);
+void CompileBegin(TSession& session, const TArgs& args);
+void CompileEnd(TSession& session, const TArgs& args);
+void FileNotify(TSession& session, const TArgs& args);
+void NotifyRaw(TSession& session, const TArgs& args);
 
 // The palette window.
-void View(Session& session, const Args& args);
-void Close(Session& session, const Args& args);
-void Dock(Session& session, const Args& args);
-void Float(Session& session, const Args& args);
-void Resize(Session& session, const Args& args);
-void Click(Session& session, const Args& args);
-void Release(Session& session, const Args& args);
-void Hover(Session& session, const Args& args);
-void SelectPage(Session& session, const Args& args);
-void Dropdown(Session& session, const Args& args);
-void Menu(Session& session, const Args& args);
+void View(TSession& session, const TArgs& args);
+void Close(TSession& session, const TArgs& args);
+void Dock(TSession& session, const TArgs& args);
+void Float(TSession& session, const TArgs& args);
+void Resize(TSession& session, const TArgs& args);
+void Click(TSession& session, const TArgs& args);
+void Release(TSession& session, const TArgs& args);
+void Hover(TSession& session, const TArgs& args);
+void SelectPage(TSession& session, const TArgs& args);
+void Dropdown(TSession& session, const TArgs& args);
+void Menu(TSession& session, const TArgs& args);
 
 // The open dialog.
-void Type(Session& session, const Args& args);
-void Key(Session& session, const Args& args);
-void Select(Session& session, const Args& args);
-void Pick(Session& session, const Args& args);
-void Tab(Session& session, const Args& args);
-void CloseBox(Session& session, const Args& args);
+void Type(TSession& session, const TArgs& args);
+void Key(TSession& session, const TArgs& args);
+void Select(TSession& session, const TArgs& args);
+void Pick(TSession& session, const TArgs& args);
+void Tab(TSession& session, const TArgs& args);
+void CloseBox(TSession& session, const TArgs& args);
 
 // Observation.
-void State(Session& session, const Args& args);
-void Expect(Session& session, const Args& args);
-void Show(Session& session, const Args& args);
-void Ini(Session& session, const Args& args);
-void ExpectIni(Session& session, const Args& args);
-void EditIni(Session& session, const Args& args);
-void RemoveIni(Session& session, const Args& args);
-void IniFolder(Session& session, const Args& args);
-void Log(Session& session, const Args& args);
-void LogMark(Session& session, const Args& args);
-void ExpectLog(Session& session, const Args& args);
-void ViewerLog(Session& session, const Args& args);
-void ExpectViewer(Session& session, const Args& args);
-void Echo(Session& session, const Args& args);
-void Snapshot(Session& session, const Args& args);
-void Help(Session& session, const Args& args);
+void State(TSession& session, const TArgs& args);
+void Expect(TSession& session, const TArgs& args);
+void Show(TSession& session, const TArgs& args);
+void Ini(TSession& session, const TArgs& args);
+void ExpectIni(TSession& session, const TArgs& args);
+void EditIni(TSession& session, const TArgs& args);
+void RemoveIni(TSession& session, const TArgs& args);
+void IniFolder(TSession& session, const TArgs& args);
+void Log(TSession& session, const TArgs& args);
+void LogMark(TSession& session, const TArgs& args);
+void ExpectLog(TSession& session, const TArgs& args);
+void ViewerLog(TSession& session, const TArgs& args);
+void ExpectViewer(TSession& session, const TArgs& args);
+void Echo(TSession& session, const TArgs& args);
+void Snapshot(TSession& session, const TArgs& args);
+void Help(TSession& session, const TArgs& args);
 
 } // namespace vornide

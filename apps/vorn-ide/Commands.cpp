@@ -11,8 +11,8 @@
 
 namespace vornide {
 
-const std::vector<Command>& CommandTable() {
-    static const std::vector<Command> table = {
+const std::vector<TCommand>& CommandTable() {
+    static const std::vector<TCommand> table = {
         {"wait", 1, 1, "MS", "let MS milliseconds pass, running due timers and input", Wait},
         {"pump", 0, 0, "", "run the message loop once, without letting time pass", Pump},
         {"queue", 1, -1, "COMMAND ...", "post a command; it runs at the loop's next pump", Queue},
@@ -100,33 +100,33 @@ const std::vector<Command>& CommandTable() {
 
 namespace {
 
-std::string Usage(const Command& command) {
+std::string Usage(const TCommand& command) {
     return std::string(command.Name) + (*command.Arguments ? " " : "") + command.Arguments;
 }
 
 } // namespace
 
-const Command& FindCommand(const std::vector<std::string>& words) {
-    const std::vector<Command>& table = CommandTable();
+const TCommand& FindCommand(const std::vector<std::string>& words) {
+    const std::vector<TCommand>& table = CommandTable();
     const std::string& name = words.front();
     const auto command =
-        std::find_if(table.begin(), table.end(), [&](const Command& c) { return name == c.Name; });
-    if (command == table.end()) throw ScriptError("unknown command " + name + " (try help)");
+        std::find_if(table.begin(), table.end(), [&](const TCommand& c) { return name == c.Name; });
+    if (command == table.end()) throw EScriptError("unknown command " + name + " (try help)");
     const int count = static_cast<int>(words.size()) - 1;
     if (count < command->MinArgs || (command->MaxArgs >= 0 && count > command->MaxArgs))
-        throw ScriptError("usage: " + Usage(*command));
+        throw EScriptError("usage: " + Usage(*command));
     return *command;
 }
 
-void RunCommand(Session& session, const ScriptLine& line) {
-    FindCommand(line.Words).Run(session, Args(line.Words.begin() + 1, line.Words.end()));
+void RunCommand(TSession& session, const TScriptLine& line) {
+    FindCommand(line.Words).Run(session, TArgs(line.Words.begin() + 1, line.Words.end()));
 }
 
 void PrintHelp(std::ostream& out) {
     size_t width = 0;
-    for (const Command& command : CommandTable())
+    for (const TCommand& command : CommandTable())
         width = std::max(width, Usage(command).size());
-    for (const Command& command : CommandTable())
+    for (const TCommand& command : CommandTable())
         out << std::left << std::setw(static_cast<int>(width)) << Usage(command) << "  "
             << command.Help << "\n";
     out << "\nnotify-raw OPERATIONs, with their arguments as the interfaces declare them:\n";

@@ -9,24 +9,24 @@
 
 namespace vornide {
 
-class Session;
-using Args = std::vector<std::string>;
+class TSession;
+using TArgs = std::vector<std::string>;
 
-struct Command {
+struct TCommand {
     const char* Name;
     int MinArgs;
     int MaxArgs; // -1: any number
     const char* Arguments;
     const char* Help;
-    void (*Run)(Session& session, const Args& args);
+    void (*Run)(TSession& session, const TArgs& args);
 };
 
-const std::vector<Command>& CommandTable();
+const std::vector<TCommand>& CommandTable();
 
-// The command a line's words name; ScriptError for an unknown command or wrong arguments.
-const Command& FindCommand(const std::vector<std::string>& words);
+// The command a line's words name; EScriptError for an unknown command or wrong arguments.
+const TCommand& FindCommand(const std::vector<std::string>& words);
 // Finds the command and runs it.
-void RunCommand(Session& session, const ScriptLine& line);
+void RunCommand(TSession& session, const TScriptLine& line);
 
 // One line a command: its usage and what it does.
 void PrintHelp(std::ostream& out);

@@ -11,9 +11,9 @@
 
 namespace vornide {
 
-void Type(Session& session, const Args& args) {
+void Type(TSession& session, const TArgs& args) {
     auto* edit = dynamic_cast<vcl::TEdit*>(&FindControl(session.Ide(), args[0]));
-    if (!edit) throw ScriptError(args[0] + " is no edit");
+    if (!edit) throw EScriptError(args[0] + " is no edit");
     if (!Usable(*edit)) return;
     // One character after the other, the first replacing the old text; a UTF-8 sequence is
     // one character.
@@ -24,20 +24,20 @@ void Type(Session& session, const Args& args) {
             edit->SetText(text.substr(0, end));
 }
 
-void Key(Session& session, const Args& args) {
+void Key(TSession& session, const TArgs& args) {
     auto* control = dynamic_cast<vcl::TWinControl*>(&FindControl(session.Ide(), args[0]));
-    if (!control) throw ScriptError(args[0] + " takes no keys");
+    if (!control) throw EScriptError(args[0] + " takes no keys");
     vcl::TKey key = 0;
     if (args[1] == "Enter")
         key = vcl::VK_RETURN;
     else if (args[1] == "Escape")
         key = vcl::VK_ESCAPE;
     else
-        throw ScriptError("a key is Enter or Escape, not " + args[1]);
+        throw EScriptError("a key is Enter or Escape, not " + args[1]);
     if (Usable(*control)) control->DoKeyDown(key, {});
 }
 
-void Select(Session&, const Args& args) {
+void Select(TSession&, const TArgs& args) {
     auto& list = RequirePart<vcl::TListBox>(RequireDialog(), args[0]);
     if (!Usable(list)) return;
     const vcl::TStrings& items = *list.Items();
@@ -45,7 +45,7 @@ void Select(Session&, const Args& args) {
         items.Count(), [&](int i) { return items[i]; }, args[1], "item"));
 }
 
-void Pick(Session&, const Args& args) {
+void Pick(TSession&, const TArgs& args) {
     auto& editor = RequirePart<vcl::TValueListEditor>(RequireDialog(), "ValueListEditor_Groups");
     if (!Usable(editor)) return;
     const int row = FindItem(
@@ -56,17 +56,17 @@ void Pick(Session&, const Args& args) {
     editor.UserSetValue(row, choices[choice]);
 }
 
-void Tab(Session&, const Args& args) {
+void Tab(TSession&, const TArgs& args) {
     auto& sheet = RequirePart<vcl::TTabSheet>(RequireDialog(), args[0]);
     vcl::TPageControl* pages = sheet.PageControl();
-    if (!pages) throw ScriptError(args[0] + " is on no page control");
+    if (!pages) throw EScriptError(args[0] + " is on no page control");
     if (Usable(*pages)) pages->UserSelect(sheet.PageIndex());
 }
 
-void CloseBox(Session&, const Args&) {
+void CloseBox(TSession&, const TArgs&) {
     vcl::TCustomForm& dialog = RequireDialog();
     if (dialog.BorderStyle() == vcl::bsNone || !dialog.BorderIcons().Contains(vcl::biSystemMenu))
-        throw ScriptError(dialog.Name() + " has no close box");
+        throw EScriptError(dialog.Name() + " has no close box");
     dialog.Close();
 }
 

@@ -10,22 +10,22 @@
 
 namespace vornide {
 
-Driver::Driver(Session& session, ScriptReader& reader) : FSession(session), FReader(reader) {}
+TDriver::TDriver(TSession& session, TScriptReader& reader) : FSession(session), FReader(reader) {}
 
-std::optional<ScriptLine> Driver::NextLine() {
+std::optional<TScriptLine> TDriver::NextLine() {
     while (true) {
         try {
             return FReader.Next();
-        } catch (const ScriptError& error) {
+        } catch (const EScriptError& error) {
             FSession.Fail(FReader.LastLine(), error.what());
             if (!FSession.Running()) return std::nullopt;
         }
     }
 }
 
-bool Driver::Idle() {
+bool TDriver::Idle() {
     if (FSession.Running()) {
-        if (std::optional<ScriptLine> line = NextLine()) {
+        if (std::optional<TScriptLine> line = NextLine()) {
             FSession.Carry(*line);
             return true;
         }
@@ -38,16 +38,16 @@ bool Driver::Idle() {
     return ModalDialog() != nullptr;
 }
 
-void Driver::ShutDown() {
+void TDriver::ShutDown() {
     FSession.RunAtLine(FReader.LastLine(), [this] { FSession.Ide().Quit(); });
     // The viewer is stopped only once the package, its client, is gone.
     FSession.Viewer().Stop();
 }
 
-int Driver::Run() {
+int TDriver::Run() {
     vcl::Application->OnIdle = [this] { return Idle(); };
     while (FSession.Running()) {
-        const std::optional<ScriptLine> line = NextLine();
+        const std::optional<TScriptLine> line = NextLine();
         if (!line) break;
         FSession.Carry(*line);
     }

@@ -9,9 +9,9 @@
 
 namespace vornide {
 
-class Driver {
+class TDriver {
 public:
-    Driver(Session& session, ScriptReader& reader);
+    TDriver(TSession& session, TScriptReader& reader);
 
     // Carries out the commands until the input ends, a quit, or the first script error,
     // then shuts the IDE down. The exit status: 0, or 1 after a script error.
@@ -21,11 +21,11 @@ private:
     // A dialog's modal loop asks for input: the next command is carried out there. False when
     // none will come.
     bool Idle();
-    std::optional<ScriptLine> NextLine();
+    std::optional<TScriptLine> NextLine();
     void ShutDown();
 
-    Session& FSession;
-    ScriptReader& FReader;
+    TSession& FSession;
+    TScriptReader& FReader;
 };
 
 } // namespace vornide

@@ -22,47 +22,48 @@ std::string PageNamed(const ide::TIde& ide, const std::string& word) {
 ide::TDesignerState FindDesigner(const ide::TIde& ide, const std::string& root) {
     for (const ide::TDesignerState& designer : ide.Designers())
         if (designer.Root == root) return designer;
-    throw ScriptError("no designer " + root + " is open");
+    throw EScriptError("no designer " + root + " is open");
 }
 
 const std::string& Component(const ide::TDesignerState& designer, const std::string& name) {
     if (std::ranges::find(designer.Components, name) == designer.Components.end())
-        throw ScriptError(designer.Root + " has no component " + name);
+        throw EScriptError(designer.Root + " has no component " + name);
     return name;
 }
 
 const std::string& NewName(const ide::TDesignerState& designer, const std::string& name) {
-    if (!vcl::IsValidIdent(name)) throw ScriptError("'" + name + "' is not a valid component name");
+    if (!vcl::IsValidIdent(name))
+        throw EScriptError("'" + name + "' is not a valid component name");
     if (std::ranges::find(designer.Components, name) != designer.Components.end())
-        throw ScriptError(designer.Root + " has a component " + name + " already");
+        throw EScriptError(designer.Root + " has a component " + name + " already");
     return name;
 }
 
 // The flags after the first argument; each must be `allowed`.
-bool Flag(const Args& args, const std::string& command, const std::string& allowed) {
+bool Flag(const TArgs& args, const std::string& command, const std::string& allowed) {
     for (auto flag = args.begin() + 1; flag != args.end(); ++flag)
-        if (*flag != allowed) throw ScriptError(command + " takes " + allowed + ", not " + *flag);
+        if (*flag != allowed) throw EScriptError(command + " takes " + allowed + ", not " + *flag);
     return args.size() > 1;
 }
 
 } // namespace
 
-void Load(Session& session, const Args&) {
-    if (session.Ide().PackageLoaded()) throw ScriptError("the package is loaded already");
+void Load(TSession& session, const TArgs&) {
+    if (session.Ide().PackageLoaded()) throw EScriptError("the package is loaded already");
     session.Ide().LoadPackage(session.RunOptions().Package);
 }
 
-void Unload(Session& session, const Args&) { session.Ide().UnloadPackage(); }
+void Unload(TSession& session, const TArgs&) { session.Ide().UnloadPackage(); }
 
-void Terminate(Session& session, const Args&) { session.Ide().Terminate(); }
+void Terminate(TSession& session, const TArgs&) { session.Ide().Terminate(); }
 
-void Quit(Session& session, const Args&) { session.RequestQuit(); }
+void Quit(TSession& session, const TArgs&) { session.RequestQuit(); }
 
-void IdePage(Session& session, const Args& args) {
+void IdePage(TSession& session, const TArgs& args) {
     session.Ide().ClickPaletteTab(PageNamed(session.Ide(), args[0]));
 }
 
-void IdeTool(Session& session, const Args& args) {
+void IdeTool(TSession& session, const TArgs& args) {
     // The palette answers a tool it does not have with an error: the script named no tool.
     try {
         if (args[0].size() > 1 && args[0][0] == '#')
@@ -70,24 +71,24 @@ void IdeTool(Session& session, const Args& args) {
         else
             session.Ide().SelectPaletteTool(args[0]);
     } catch (const vcl::Exception& error) {
-        throw ScriptError(error.Message());
+        throw EScriptError(error.Message());
     }
 }
 
-void IdeSelector(Session& session, const Args&) { session.Ide().ClickSelector(); }
+void IdeSelector(TSession& session, const TArgs&) { session.Ide().ClickSelector(); }
 
-void Fault(Session& session, const Args& args) {
+void Fault(TSession& session, const TArgs& args) {
     const int fault = OneOf(ide::FaultNames(), args[0], "fault");
     const bool on = OneOf({"off", "on"}, args[1], "fault NAME") == 1;
     session.Ide().SetFault(static_cast<ide::TFault>(fault), on);
 }
 
-void Designer(Session& session, const Args& args) {
+void Designer(TSession& session, const TArgs& args) {
     ide::TIde& ide = session.Ide();
     const std::string& action = args[0];
     const std::string& root = args[1];
     const auto arity = [&](size_t words, const char* usage) {
-        if (args.size() != words) throw ScriptError(std::string("usage: designer ") + usage);
+        if (args.size() != words) throw EScriptError(std::string("usage: designer ") + usage);
     };
     if (action == "delete")
         arity(3, "delete ROOT NAME");
@@ -116,24 +117,24 @@ void Designer(Session& session, const Args& args) {
     else if (action == "destroy")
         ide.DestroyModule(root);
     else
-        throw ScriptError("designer takes open, activate, select, close, delete, modify, rename, "
-                          "save, modified or destroy, not " +
-                          action);
+        throw EScriptError("designer takes open, activate, select, close, delete, modify, rename, "
+                           "save, modified or destroy, not " +
+                           action);
 }
 
-void Drop(Session& session, const Args&) {
+void Drop(TSession& session, const TArgs&) {
     const auto designers = session.Ide().Designers();
     if (std::none_of(designers.begin(), designers.end(),
                      [](const ide::TDesignerState& d) { return d.Active; }))
-        throw ScriptError("no designer is open to drop on");
+        throw EScriptError("no designer is open to drop on");
     session.Ide().Drop();
 }
 
-void Install(Session& session, const Args& args) { session.Ide().InstallPackage(args[0]); }
+void Install(TSession& session, const TArgs& args) { session.Ide().InstallPackage(args[0]); }
 
-void Uninstall(Session& session, const Args& args) { session.Ide().UninstallPackage(args[0]); }
+void Uninstall(TSession& session, const TArgs& args) { session.Ide().UninstallPackage(args[0]); }
 
-void Compile(Session& session, const Args& args) {
+void Compile(TSession& session, const TArgs& args) {
     bool codeInsight = false;
     bool fail = false;
     for (auto flag = args.begin() + 1; flag != args.end(); ++flag) {
@@ -142,35 +143,35 @@ void Compile(Session& session, const Args& args) {
         else if (*flag == "fail")
             fail = true;
         else
-            throw ScriptError("compile takes code-insight or fail, not " + *flag);
+            throw EScriptError("compile takes code-insight or fail, not " + *flag);
     }
     session.Ide().Compile(args[0], codeInsight, fail);
 }
 
-void CompileBegin(Session& session, const Args& args) {
+void CompileBegin(TSession& session, const TArgs& args) {
     session.Ide().BeginCompile(args[0], Flag(args, "compile-begin", "code-insight"));
 }
 
-void CompileEnd(Session& session, const Args& args) {
+void CompileEnd(TSession& session, const TArgs& args) {
     const bool fail = Flag(args, "compile-end", "fail");
-    if (!session.Ide().Compiling(args[0])) throw ScriptError("no compile of " + args[0] + " runs");
+    if (!session.Ide().Compiling(args[0])) throw EScriptError("no compile of " + args[0] + " runs");
     session.Ide().EndCompile(args[0], fail);
 }
 
-void FileNotify(Session& session, const Args& args) {
+void FileNotify(TSession& session, const TArgs& args) {
     const int kind =
         OneOf(EnumInfo(toolsapi::TOTAFileNotification{}).Names, args[0], "file-notify");
     session.Ide().NotifyFile(static_cast<toolsapi::TOTAFileNotification>(kind), args[1]);
 }
 
-void NotifyRaw(Session& session, const Args& args) {
+void NotifyRaw(TSession& session, const TArgs& args) {
     const bool atRegistration = args[0] == "at-register";
-    const Args words(args.begin() + (atRegistration ? 1 : 0), args.end());
+    const TArgs words(args.begin() + (atRegistration ? 1 : 0), args.end());
     ide::TRawNotification notification;
     try {
         notification = ide::ParseRawNotification(words, session.Ide().OpenDesigners());
     } catch (const vcl::Exception& error) {
-        throw ScriptError("notify-raw: " + error.Message());
+        throw EScriptError("notify-raw: " + error.Message());
     }
     session.Ide().SendRaw(std::move(notification), atRegistration);
 }

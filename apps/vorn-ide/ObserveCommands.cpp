@@ -14,34 +14,36 @@
 
 namespace vornide {
 
-void State(Session& session, const Args&) { session.Out() << ToText(BuildState(session)) << "\n"; }
+void State(TSession& session, const TArgs&) {
+    session.Out() << ToText(BuildState(session)) << "\n";
+}
 
-void Expect(Session& session, const Args& args) {
+void Expect(TSession& session, const TArgs& args) {
     vornide::Expect(StateFor(session, args[0]), args[0], args[1]);
 }
 
-void Show(Session& session, const Args& args) {
+void Show(TSession& session, const TArgs& args) {
     session.Out() << args[0] << ": " << ToText(ValueAt(StateFor(session, args[0]), args[0]))
                   << "\n";
 }
 
 namespace {
 
-const vcl::TStrings& LogLines(const Session& session) {
+const vcl::TStrings& LogLines(const TSession& session) {
     return *RequirePart<vcl::TMemo>(RequirePaletteWindow(session.Ide()), "Memo_Log").Lines();
 }
 
 } // namespace
 
-void Log(Session& session, const Args&) {
+void Log(TSession& session, const TArgs&) {
     const vcl::TStrings& lines = LogLines(session);
     for (int i = 0; i < lines.Count(); ++i)
         session.Out() << lines[i] << "\n";
 }
 
-void LogMark(Session& session, const Args&) { session.SetLogMark(LogLines(session).Count()); }
+void LogMark(TSession& session, const TArgs&) { session.SetLogMark(LogLines(session).Count()); }
 
-void ExpectLog(Session& session, const Args& args) {
+void ExpectLog(TSession& session, const TArgs& args) {
     const vcl::TStrings& lines = LogLines(session);
     // A log box emptied since the mark (a new window) is read from its start.
     const int mark = session.LogMark() <= lines.Count() ? session.LogMark() : 0;
@@ -52,9 +54,9 @@ void ExpectLog(Session& session, const Args& args) {
     ExpectLines("log", args, actual);
 }
 
-void ViewerLog(Session& session, const Args&) { session.Out() << session.Viewer().Received(); }
+void ViewerLog(TSession& session, const TArgs&) { session.Out() << session.Viewer().Received(); }
 
-void ExpectViewer(Session& session, const Args& args) {
+void ExpectViewer(TSession& session, const TArgs& args) {
     std::vector<std::string> expected;
     // The viewer writes each text as one line, escaped.
     for (size_t i = 1; i < args.size(); ++i)
@@ -62,12 +64,12 @@ void ExpectViewer(Session& session, const Args& args) {
     ExpectLines("viewer", expected, TextLines(session.Viewer().Received()));
 }
 
-void Echo(Session& session, const Args& args) {
+void Echo(TSession& session, const TArgs& args) {
     for (size_t i = 0; i < args.size(); ++i)
         session.Out() << (i ? " " : "") << args[i];
     session.Out() << "\n";
 }
 
-void Help(Session& session, const Args&) { PrintHelp(session.Out()); }
+void Help(TSession& session, const TArgs&) { PrintHelp(session.Out()); }
 
 } // namespace vornide

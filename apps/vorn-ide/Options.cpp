@@ -42,12 +42,12 @@ std::string FaultList() {
 
 } // namespace
 
-Options ParseOptions(const std::vector<std::string>& args) {
-    Options options;
+TOptions ParseOptions(const std::vector<std::string>& args) {
+    TOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw UsageError("option " + arg + " needs a value");
+            if (i + 1 >= args.size()) throw EUsageError("option " + arg + " needs a value");
             return args[++i];
         };
         if (arg == "--root")
@@ -71,15 +71,15 @@ Options ParseOptions(const std::vector<std::string>& args) {
         else if (arg == "--viewer") {
             const std::string& mode = value();
             if (mode == "off")
-                options.Viewer = ViewerMode::Off;
+                options.Viewer = TViewerMode::Off;
             else if (mode == "auto")
-                options.Viewer = ViewerMode::Auto;
+                options.Viewer = TViewerMode::Auto;
             else
-                throw UsageError("--viewer takes off or auto, not " + mode);
+                throw EUsageError("--viewer takes off or auto, not " + mode);
         } else if (arg == "--fault") {
             const std::string& name = value();
             const std::optional<ide::TFault> fault = ide::FindFault(name);
-            if (!fault) throw UsageError("unknown fault " + name);
+            if (!fault) throw EUsageError("unknown fault " + name);
             options.Faults.Include(*fault);
         } else if (arg == "--demo")
             options.Demo = true;
@@ -90,13 +90,13 @@ Options ParseOptions(const std::vector<std::string>& args) {
         else if (arg == "--version")
             options.Version = true;
         else if (arg.size() > 1 && arg[0] == '-')
-            throw UsageError("unknown option " + arg);
+            throw EUsageError("unknown option " + arg);
         else if (options.Script)
-            throw UsageError("more than one script: " + *options.Script + " and " + arg);
+            throw EUsageError("more than one script: " + *options.Script + " and " + arg);
         else
             options.Script = arg;
     }
-    if (options.Demo && options.Script) throw UsageError("--demo takes no script");
+    if (options.Demo && options.Script) throw EUsageError("--demo takes no script");
     options.Root = Absolute(options.Root.empty() ? DefaultRoot() : options.Root);
     options.Package = options.Package.empty() ? DefaultPackage() : Absolute(options.Package);
     return options;

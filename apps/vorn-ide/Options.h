@@ -10,9 +10,9 @@
 
 namespace vornide {
 
-enum class ViewerMode { Off, Auto };
+enum class TViewerMode { Off, Auto };
 
-struct Options {
+struct TOptions {
     std::optional<std::string> Script; // "-" for standard input
     std::string Root;
     // A palette description file, or else the name of a shipped palette.
@@ -22,7 +22,7 @@ struct Options {
     std::optional<std::string> Desktop;
     bool NoPackage = false;
     std::string Package;
-    ViewerMode Viewer = ViewerMode::Auto;
+    TViewerMode Viewer = TViewerMode::Auto;
     ide::TFaults Faults;
     bool Demo = false;
     bool Gui = false;
@@ -31,14 +31,14 @@ struct Options {
 };
 
 // A command line the program cannot run with; the caller prints it with the usage.
-class UsageError : public std::runtime_error {
+class EUsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
 // Reads the options; the defaults of --root and --package are filled in from the
-// environment and the program's own location. UsageError for anything else.
-Options ParseOptions(const std::vector<std::string>& args);
+// environment and the program's own location. EUsageError for anything else.
+TOptions ParseOptions(const std::vector<std::string>& args);
 
 const std::string& UsageText();
 

@@ -41,9 +41,9 @@ const nlohmann::json& ValueAt(const nlohmann::json& state, const std::string& pa
         else if (value->is_array() && ParseIndex(part, index) && index < value->size())
             value = &(*value)[index];
         else
-            throw ScriptError("the state has no " + path + " (" +
-                              (reached.empty() ? "the state" : reached) + " is " +
-                              Describe(*value) + ")");
+            throw EScriptError("the state has no " + path + " (" +
+                               (reached.empty() ? "the state" : reached) + " is " +
+                               Describe(*value) + ")");
         reached += (reached.empty() ? "" : ".") + part;
         if (dot == std::string::npos) return *value;
         start = dot + 1;
@@ -56,8 +56,8 @@ void Expect(const nlohmann::json& state, const std::string& path, const std::str
     if (expected.is_discarded()) expected = value;
     const nlohmann::json& actual = ValueAt(state, path);
     if (actual != expected)
-        throw ScriptError("expected " + path + " to be " + ToText(expected) + ", but it is " +
-                          ToText(actual));
+        throw EScriptError("expected " + path + " to be " + ToText(expected) + ", but it is " +
+                           ToText(actual));
 }
 
 std::vector<std::string> TextLines(const std::string& text) {
@@ -73,8 +73,8 @@ std::vector<std::string> TextLines(const std::string& text) {
 void ExpectLines(const std::string& what, const std::vector<std::string>& expected,
                  const std::vector<std::string>& actual) {
     if (actual != expected)
-        throw ScriptError("expected the " + what + " lines " + ToText(expected) +
-                          ", but they are " + ToText(actual));
+        throw EScriptError("expected the " + what + " lines " + ToText(expected) +
+                           ", but they are " + ToText(actual));
 }
 
 } // namespace vornide

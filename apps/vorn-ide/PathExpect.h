@@ -13,17 +13,17 @@ namespace vornide {
 // valid UTF-8 is written as U+FFFD instead of failing the dump.
 std::string ToText(const nlohmann::json& value);
 
-// The value at `path`; ScriptError naming the path when a key or index does not exist.
+// The value at `path`; EScriptError naming the path when a key or index does not exist.
 const nlohmann::json& ValueAt(const nlohmann::json& state, const std::string& path);
 
-// ScriptError "expected PATH to be VALUE, but it is ACTUAL" when the value differs. A VALUE
+// EScriptError "expected PATH to be VALUE, but it is ACTUAL" when the value differs. A VALUE
 // that is no JSON is the string it spells (a JSON string needs its quotes doubled in a word).
 void Expect(const nlohmann::json& state, const std::string& path, const std::string& value);
 
 // The lines of a text, each without its line end ("\n" or "\r\n").
 std::vector<std::string> TextLines(const std::string& text);
 
-// ScriptError "expected the WHAT lines [...], but they are [...]" when the lines differ.
+// EScriptError "expected the WHAT lines [...], but they are [...]" when the lines differ.
 void ExpectLines(const std::string& what, const std::vector<std::string>& expected,
                  const std::vector<std::string>& actual);
 

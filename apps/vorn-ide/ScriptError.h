@@ -5,7 +5,7 @@
 
 namespace vornide {
 
-class ScriptError : public std::runtime_error {
+class EScriptError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };

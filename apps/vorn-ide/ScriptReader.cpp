@@ -20,7 +20,7 @@ std::vector<std::string> SplitWords(const std::string& line) {
         std::string word;
         if (line[i] == '"') {
             for (++i;; ++i) {
-                if (i == line.size()) throw ScriptError("a quoted word does not end: " + line);
+                if (i == line.size()) throw EScriptError("a quoted word does not end: " + line);
                 if (line[i] == '"') {
                     if (i + 1 < line.size() && line[i + 1] == '"')
                         ++i;
@@ -31,7 +31,7 @@ std::vector<std::string> SplitWords(const std::string& line) {
             }
             ++i;
             if (i < line.size() && !IsBlank(line[i]))
-                throw ScriptError("a blank must follow a quoted word: " + line);
+                throw EScriptError("a blank must follow a quoted word: " + line);
         } else {
             while (i < line.size() && !IsBlank(line[i]))
                 word += line[i++];
@@ -40,15 +40,15 @@ std::vector<std::string> SplitWords(const std::string& line) {
     }
 }
 
-ScriptReader::ScriptReader(std::function<std::optional<std::string>()> nextLine)
+TScriptReader::TScriptReader(std::function<std::optional<std::string>()> nextLine)
     : FNextLine(std::move(nextLine)) {}
 
-std::optional<ScriptLine> ScriptReader::Next() {
+std::optional<TScriptLine> TScriptReader::Next() {
     while (std::optional<std::string> line = FNextLine()) {
         ++FLineNumber;
         const size_t first = line->find_first_not_of(" \t\r");
         if (first == std::string::npos || (*line)[first] == '#') continue;
-        return ScriptLine{FLineNumber, SplitWords(*line)};
+        return TScriptLine{FLineNumber, SplitWords(*line)};
     }
     return std::nullopt;
 }

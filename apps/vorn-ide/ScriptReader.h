@@ -9,22 +9,22 @@
 
 namespace vornide {
 
-struct ScriptLine {
+struct TScriptLine {
     int Number = 0;
     std::vector<std::string> Words; // never empty
 };
 
-// ScriptError for a quoted word that does not end on its line.
+// EScriptError for a quoted word that does not end on its line.
 std::vector<std::string> SplitWords(const std::string& line);
 
-class ScriptReader {
+class TScriptReader {
 public:
     // `nextLine` gives the source's lines in order and nothing at its end.
-    explicit ScriptReader(std::function<std::optional<std::string>()> nextLine);
+    explicit TScriptReader(std::function<std::optional<std::string>()> nextLine);
 
-    // The next command, or nothing at the end. ScriptError (with LastLine() set to the
+    // The next command, or nothing at the end. EScriptError (with LastLine() set to the
     // line) for a line that cannot be split.
-    std::optional<ScriptLine> Next();
+    std::optional<TScriptLine> Next();
     int LastLine() const { return FLineNumber; }
 
 private:

@@ -11,19 +11,19 @@
 
 namespace vornide {
 
-Session::Session(ide::TIde& ide, const Options& options, RunViewer& viewer, std::ostream& out,
-                 bool interactive)
+TSession::TSession(ide::TIde& ide, const TOptions& options, TRunViewer& viewer, std::ostream& out,
+                   bool interactive)
     : FIde(ide), FOptions(options), FViewer(viewer), FOut(out), FInteractive(interactive) {}
 
 namespace {
 
 // Marks the line being carried out for as long as it runs, on every path.
-class LineScope {
+class TLineScope {
 public:
-    LineScope(int& current, int line) : FCurrent(current), FOuter(current) { current = line; }
-    ~LineScope() { FCurrent = FOuter; }
-    LineScope(const LineScope&) = delete;
-    LineScope& operator=(const LineScope&) = delete;
+    TLineScope(int& current, int line) : FCurrent(current), FOuter(current) { current = line; }
+    ~TLineScope() { FCurrent = FOuter; }
+    TLineScope(const TLineScope&) = delete;
+    TLineScope& operator=(const TLineScope&) = delete;
 
 private:
     int& FCurrent;
@@ -32,8 +32,8 @@ private:
 
 } // namespace
 
-void Session::RunAtLine(int line, const std::function<void()>& work) {
-    LineScope scope(FCurrentLine, line);
+void TSession::RunAtLine(int line, const std::function<void()>& work) {
+    TLineScope scope(FCurrentLine, line);
     FReportLine = line;
     try {
         work();
@@ -43,11 +43,11 @@ void Session::RunAtLine(int line, const std::function<void()>& work) {
     }
 }
 
-void Session::Carry(const ScriptLine& line) {
+void TSession::Carry(const TScriptLine& line) {
     RunAtLine(line.Number, [&] {
         try {
             RunCommand(*this, line);
-        } catch (const ScriptError& error) {
+        } catch (const EScriptError& error) {
             Fail(line.Number, error.what());
         }
         // A test that drives the live windows reads each answer as it comes.
@@ -58,27 +58,27 @@ void Session::Carry(const ScriptLine& line) {
     });
 }
 
-void Session::Post(const ScriptLine& line) {
+void TSession::Post(const TScriptLine& line) {
     vcl::Application->PostMessage([this, line] {
         if (Running()) Carry(line);
     });
 }
 
-void Session::Fail(int line, const std::string& message) {
+void TSession::Fail(int line, const std::string& message) {
     if (FInteractive) {
         PrintFailure({line, message});
         return;
     }
-    if (!FFailure) FFailure = ScriptFailure{line, message};
+    if (!FFailure) FFailure = TScriptFailure{line, message};
     CancelModalForms();
 }
 
-void Session::PrintFailure(const ScriptFailure& failure) const {
+void TSession::PrintFailure(const TScriptFailure& failure) const {
     FOut.flush();
     std::cerr << "vorn-ide: " << failure.Line << ": " << failure.Message << std::endl;
 }
 
-void Session::RequestQuit() {
+void TSession::RequestQuit() {
     FQuitRequested = true;
     CancelModalForms();
 }

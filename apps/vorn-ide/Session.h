@@ -19,21 +19,21 @@ class TLiveScreen;
 
 namespace vornide {
 
-class RunViewer;
+class TRunViewer;
 
-struct ScriptFailure {
+struct TScriptFailure {
     int Line = 0;
     std::string Message;
 };
 
-class Session {
+class TSession {
 public:
-    Session(ide::TIde& ide, const Options& options, RunViewer& viewer, std::ostream& out,
-            bool interactive);
+    TSession(ide::TIde& ide, const TOptions& options, TRunViewer& viewer, std::ostream& out,
+             bool interactive);
 
     ide::TIde& Ide() const { return FIde; }
-    const Options& RunOptions() const { return FOptions; }
-    RunViewer& Viewer() const { return FViewer; }
+    const TOptions& RunOptions() const { return FOptions; }
+    TRunViewer& Viewer() const { return FViewer; }
     std::ostream& Out() const { return FOut; }
     // The live windows in --gui, else nothing.
     screen::TLiveScreen* LiveScreen() const { return FLiveScreen; }
@@ -42,12 +42,12 @@ public:
     // Carries out one command now. A script error is recorded (Fail); an error that escapes
     // the IDE or the add-in goes to the application, which reports it as the IDE does. The
     // live windows follow what the command did.
-    void Carry(const ScriptLine& line);
+    void Carry(const TScriptLine& line);
     // Runs IDE work on behalf of a line (loading at start, shutting down at the end), with an
     // escaping error reported as the IDE does.
     void RunAtLine(int line, const std::function<void()>& work);
     // Posts the command; it runs at the message loop's next pump.
-    void Post(const ScriptLine& line);
+    void Post(const TScriptLine& line);
     // The script line being carried out.
     int CurrentLine() const { return FCurrentLine; }
     // The line the IDE's error reports name: the latest line that started. A line carried out
@@ -58,8 +58,8 @@ public:
     // Interactive: prints the error and goes on. A script: records the first error and closes
     // every modal form with Cancel, so that control returns to the top-level loop.
     void Fail(int line, const std::string& message);
-    const std::optional<ScriptFailure>& Failure() const { return FFailure; }
-    void PrintFailure(const ScriptFailure& failure) const;
+    const std::optional<TScriptFailure>& Failure() const { return FFailure; }
+    void PrintFailure(const TScriptFailure& failure) const;
 
     // How many of the log's lines `expect-log` has already taken.
     int LogMark() const { return FLogMark; }
@@ -72,14 +72,14 @@ public:
 
 private:
     ide::TIde& FIde;
-    const Options& FOptions;
-    RunViewer& FViewer;
+    const TOptions& FOptions;
+    TRunViewer& FViewer;
     std::ostream& FOut;
     bool FInteractive;
     screen::TLiveScreen* FLiveScreen = nullptr;
     int FCurrentLine = 0;
     int FReportLine = 0;
-    std::optional<ScriptFailure> FFailure;
+    std::optional<TScriptFailure> FFailure;
     bool FQuitRequested = false;
     int FLogMark = 0;
 };

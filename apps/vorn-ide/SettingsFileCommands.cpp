@@ -18,40 +18,40 @@ namespace vornide {
 
 namespace {
 
-std::string SettingsFile(const Session& session) {
+std::string SettingsFile(const TSession& session) {
     return session.RunOptions().Root + "/bin/vorn.ini";
 }
 
 // The file's text, or "(no file)"; a script error for what cannot be read as a file.
-std::string SettingsText(const Session& session) {
+std::string SettingsText(const TSession& session) {
     try {
         return vcl::ReadFileBytes(SettingsFile(session)).value_or("(no file)\n");
     } catch (const vcl::EReadError& error) {
-        throw ScriptError(error.Message());
+        throw EScriptError(error.Message());
     }
 }
 
 } // namespace
 
-void Ini(Session& session, const Args&) { session.Out() << SettingsText(session); }
+void Ini(TSession& session, const TArgs&) { session.Out() << SettingsText(session); }
 
-void ExpectIni(Session& session, const Args& args) {
+void ExpectIni(TSession& session, const TArgs& args) {
     ExpectLines("settings file", args, TextLines(SettingsText(session)));
 }
 
-void EditIni(Session& session, const Args& args) {
+void EditIni(TSession& session, const TArgs& args) {
     std::ofstream file(SettingsFile(session), std::ios::binary | std::ios::trunc);
     for (const std::string& line : args)
         file << line << "\r\n";
-    if (!file.flush()) throw ScriptError("cannot write " + SettingsFile(session));
+    if (!file.flush()) throw EScriptError("cannot write " + SettingsFile(session));
 }
 
-void RemoveIni(Session& session, const Args&) { std::remove(SettingsFile(session).c_str()); }
+void RemoveIni(TSession& session, const TArgs&) { std::remove(SettingsFile(session).c_str()); }
 
-void IniFolder(Session& session, const Args&) {
+void IniFolder(TSession& session, const TArgs&) {
     std::remove(SettingsFile(session).c_str());
     if (mkdir(SettingsFile(session).c_str(), 0755) != 0)
-        throw ScriptError("cannot make the folder " + SettingsFile(session));
+        throw EScriptError("cannot make the folder " + SettingsFile(session));
 }
 
 } // namespace vornide

@@ -12,13 +12,13 @@ namespace vornide {
 namespace {
 
 vcl::TCustomForm& ShownForm(vcl::TCustomForm* form, const std::string& what) {
-    if (!form || !form->Showing()) throw ScriptError(what + " is not shown");
+    if (!form || !form->Showing()) throw EScriptError(what + " is not shown");
     return *form;
 }
 
 } // namespace
 
-void Snapshot(Session& session, const Args& args) {
+void Snapshot(TSession& session, const TArgs& args) {
     const std::string kind = args.size() > 1 ? args[1] : "palette";
     std::unique_ptr<vcl::TBitmap> picture;
     if (kind == "palette")
@@ -28,11 +28,11 @@ void Snapshot(Session& session, const Args& args) {
     else if (kind == "ide")
         picture = FormPicture(ShownForm(session.Ide().MainForm(), "the IDE's main form"));
     else
-        throw ScriptError("snapshot takes palette, dialog, ide or screen, not " + kind);
+        throw EScriptError("snapshot takes palette, dialog, ide or screen, not " + kind);
     try {
         picture->SaveToFile(args[0]);
     } catch (const vcl::EInvalidGraphic& e) {
-        throw ScriptError(e.Message());
+        throw EScriptError(e.Message());
     }
 }
 

@@ -26,14 +26,14 @@ nlohmann::json FormNames() {
 const char* const StateKeys[] = {"time",   "package", "window",          "ide",
                                  "dialog", "forms",   "dialogVariables", "screen"};
 
-bool HasKey(const Session& session, const std::string& key) {
+bool HasKey(const TSession& session, const std::string& key) {
     return std::ranges::find(StateKeys, key) != std::end(StateKeys) &&
            (key != "screen" || session.LiveScreen());
 }
 
 // One top-level key's value; `part` names the one key of the window or the dialog wanted, or
 // is empty for all of them.
-nlohmann::json StateKey(const Session& session, const std::string& key, const std::string& part) {
+nlohmann::json StateKey(const TSession& session, const std::string& key, const std::string& part) {
     const ide::TIde& ide = session.Ide();
     if (key == "time") return vcl::Application->Now();
     if (key == "package") return PackageState(ide);
@@ -47,14 +47,14 @@ nlohmann::json StateKey(const Session& session, const std::string& key, const st
 
 } // namespace
 
-nlohmann::json BuildState(const Session& session) {
+nlohmann::json BuildState(const TSession& session) {
     nlohmann::json state = nlohmann::json::object();
     for (const char* key : StateKeys)
         if (HasKey(session, key)) state[key] = StateKey(session, key, "");
     return state;
 }
 
-nlohmann::json StateFor(const Session& session, const std::string& path) {
+nlohmann::json StateFor(const TSession& session, const std::string& path) {
     const size_t dot = path.find('.');
     const std::string key = path.substr(0, dot);
     if (!HasKey(session, key)) return BuildState(session);
@@ -63,7 +63,7 @@ nlohmann::json StateFor(const Session& session, const std::string& path) {
     return {{key, StateKey(session, key, part)}};
 }
 
-nlohmann::json ScreenState(const Session& session) {
+nlohmann::json ScreenState(const TSession& session) {
     nlohmann::json windows = nlohmann::json::array();
     for (const screen::TNativeWindow& w : session.LiveScreen()->Windows())
         windows.push_back({{"title", w.Title},

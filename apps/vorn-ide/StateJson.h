@@ -16,15 +16,15 @@ class TStrings;
 
 namespace vornide {
 
-class Session;
+class TSession;
 
-nlohmann::json BuildState(const Session& session);
+nlohmann::json BuildState(const TSession& session);
 // The part of the state a path reads: of its top-level key only, and of the window's or the
 // dialog's keys only the one it names. The values are those of BuildState.
-nlohmann::json StateFor(const Session& session, const std::string& path);
+nlohmann::json StateFor(const TSession& session, const std::string& path);
 // The native windows of --gui, bottom first: title, position and size as the window system
 // reports them.
-nlohmann::json ScreenState(const Session& session);
+nlohmann::json ScreenState(const TSession& session);
 
 // null for no window or dialog; a part the form lacks reads null. With a `part`, the controls
 // are left out unless it is "controls".

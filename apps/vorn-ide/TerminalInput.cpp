@@ -16,9 +16,9 @@ constexpr int PumpIntervalMs = 20;
 
 } // namespace
 
-TerminalInput::TerminalInput(std::ostream& prompt) : FPrompt(prompt) {}
+TTerminalInput::TTerminalInput(std::ostream& prompt) : FPrompt(prompt) {}
 
-std::optional<std::string> TerminalInput::NextLine() {
+std::optional<std::string> TTerminalInput::NextLine() {
     FPrompt << "vorn-ide> " << std::flush;
     while (true) {
         if (const size_t end = FBuffer.find('\n'); end != std::string::npos) {

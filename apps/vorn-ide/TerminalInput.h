@@ -8,9 +8,9 @@
 
 namespace vornide {
 
-class TerminalInput {
+class TTerminalInput {
 public:
-    explicit TerminalInput(std::ostream& prompt);
+    explicit TTerminalInput(std::ostream& prompt);
 
     // Prompts and returns the next line, or nothing at the end of the input.
     std::optional<std::string> NextLine();

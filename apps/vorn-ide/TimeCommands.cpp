@@ -12,7 +12,7 @@
 namespace vornide {
 
 // In --gui the time is real and the windows are live while it passes.
-void Wait(Session& session, const Args& args) {
+void Wait(TSession& session, const TArgs& args) {
     const int ms = IntArgument(args[0], "the time");
     if (screen::TLiveScreen* live = session.LiveScreen())
         live->RunFor(ms);
@@ -20,14 +20,14 @@ void Wait(Session& session, const Args& args) {
         vcl::Application->AdvanceTime(ms);
 }
 
-void Pump(Session&, const Args&) { vcl::Application->ProcessMessages(); }
+void Pump(TSession&, const TArgs&) { vcl::Application->ProcessMessages(); }
 
-void Queue(Session& session, const Args& args) {
+void Queue(TSession& session, const TArgs& args) {
     FindCommand(args);
-    session.Post(ScriptLine{session.CurrentLine(), args});
+    session.Post(TScriptLine{session.CurrentLine(), args});
 }
 
-void Repeat(Session& session, const Args& args) {
+void Repeat(TSession& session, const TArgs& args) {
     // Nested repeats multiply their counts, so the innermost command's words are copied once
     // and run in one loop, however deep the nesting.
     int64_t total = 1;
@@ -35,11 +35,11 @@ void Repeat(Session& session, const Args& args) {
     for (;; at += 2) {
         total *= IntArgument(args[at], "the count");
         if (total > INT32_MAX)
-            throw ScriptError("nested repeats run more than " + std::to_string(INT32_MAX) +
-                              " times");
+            throw EScriptError("nested repeats run more than " + std::to_string(INT32_MAX) +
+                               " times");
         if (args.size() - at < 4 || args[at + 1] != "repeat") break;
     }
-    const ScriptLine line{session.CurrentLine(), Args(args.begin() + at + 1, args.end())};
+    const TScriptLine line{session.CurrentLine(), TArgs(args.begin() + at + 1, args.end())};
     FindCommand(line.Words);
     for (int64_t i = 0; i < total; ++i)
         RunCommand(session, line);

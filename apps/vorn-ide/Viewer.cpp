@@ -25,26 +25,26 @@ std::string MakePrivateFolder() {
 
 } // namespace
 
-RunViewer::RunViewer(ViewerMode mode)
+TRunViewer::TRunViewer(TViewerMode mode)
     : FMode(mode), FFolder(MakePrivateFolder()), FSocket(FFolder + "/gdebug.sock"),
       FOut(FFolder + "/received.txt") {
     setenv("GDEBUG_SOCKET", FSocket.c_str(), 1);
     setenv("GDEBUG_OUT", FOut.c_str(), 1);
-    if (mode == ViewerMode::Off) setenv("GDEBUG_PATH", (FFolder + "/no-viewer").c_str(), 1);
+    if (mode == TViewerMode::Off) setenv("GDEBUG_PATH", (FFolder + "/no-viewer").c_str(), 1);
 }
 
-RunViewer::~RunViewer() { Stop(); }
+TRunViewer::~TRunViewer() { Stop(); }
 
-std::string RunViewer::Received() const {
+std::string TRunViewer::Received() const {
     std::ifstream file(FOut);
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
 }
 
-void RunViewer::Stop() {
+void TRunViewer::Stop() {
     if (FFolder.empty()) return;
-    if (FMode == ViewerMode::Auto) dbugintf::StopViewer(FSocket);
+    if (FMode == TViewerMode::Auto) dbugintf::StopViewer(FSocket);
     std::error_code ignored;
     std::filesystem::remove_all(FFolder, ignored);
     FFolder.clear();

@@ -8,14 +8,14 @@
 
 namespace vornide {
 
-class RunViewer {
+class TRunViewer {
 public:
     // Makes the folder (mode 0700) and sets GDEBUG_SOCKET and GDEBUG_OUT there. Off: also
     // GDEBUG_PATH to a program that does not exist, so no viewer can start.
-    explicit RunViewer(ViewerMode mode);
-    ~RunViewer();
-    RunViewer(const RunViewer&) = delete;
-    RunViewer& operator=(const RunViewer&) = delete;
+    explicit TRunViewer(TViewerMode mode);
+    ~TRunViewer();
+    TRunViewer(const TRunViewer&) = delete;
+    TRunViewer& operator=(const TRunViewer&) = delete;
 
     // What the viewer received, one message a line; empty when it received nothing.
     std::string Received() const;
@@ -23,7 +23,7 @@ public:
     void Stop();
 
 private:
-    ViewerMode FMode;
+    TViewerMode FMode;
     std::string FFolder;
     std::string FSocket;
     std::string FOut;

@@ -18,7 +18,7 @@ vcl::TCustomForm* PaletteWindow(const ide::TIde& ide) {
 
 vcl::TCustomForm& RequirePaletteWindow(const ide::TIde& ide) {
     if (vcl::TCustomForm* window = PaletteWindow(ide)) return *window;
-    throw ScriptError("the palette window does not exist");
+    throw EScriptError("the palette window does not exist");
 }
 
 vcl::TCustomForm* ModalDialog() {
@@ -28,13 +28,13 @@ vcl::TCustomForm* ModalDialog() {
 
 vcl::TCustomForm& RequireDialog() {
     if (vcl::TCustomForm* dialog = ModalDialog()) return *dialog;
-    throw ScriptError("no dialog is open");
+    throw EScriptError("no dialog is open");
 }
 
 vcl::TControl& FindControl(const ide::TIde& ide, const std::string& name) {
     if (auto* control = FindPart<vcl::TControl>(ModalDialog(), name)) return *control;
     if (auto* control = FindPart<vcl::TControl>(PaletteWindow(ide), name)) return *control;
-    throw ScriptError("no control " + name + " on the palette window or the open dialog");
+    throw EScriptError("no control " + name + " on the palette window or the open dialog");
 }
 
 std::vector<vcl::TSpeedButton*> GridButtons(const vcl::TPanel& panel) {

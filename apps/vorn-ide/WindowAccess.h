@@ -21,12 +21,12 @@ namespace vornide {
 // registered with the IDE desktop; without one, the form named "VornPalette". Nothing while
 // there is none.
 vcl::TCustomForm* PaletteWindow(const ide::TIde& ide);
-// ScriptError "the palette window does not exist" when there is none.
+// EScriptError "the palette window does not exist" when there is none.
 vcl::TCustomForm& RequirePaletteWindow(const ide::TIde& ide);
 
 // The topmost modal form, or nothing.
 vcl::TCustomForm* ModalDialog();
-// ScriptError "no dialog is open" when there is none.
+// EScriptError "no dialog is open" when there is none.
 vcl::TCustomForm& RequireDialog();
 
 // The component of that name owned by `owner`, when it is a T; else nothing.
@@ -34,14 +34,14 @@ template <class T> T* FindPart(const vcl::TComponent* owner, const std::string& 
     return owner ? dynamic_cast<T*>(owner->FindComponent(name)) : nullptr;
 }
 
-// ScriptError "FORM has no CLASS NAME" unless `owner` has that part.
+// EScriptError "FORM has no CLASS NAME" unless `owner` has that part.
 template <class T> T& RequirePart(const vcl::TComponent& owner, const std::string& name) {
     if (T* part = FindPart<T>(&owner, name)) return *part;
-    throw ScriptError(owner.Name() + " has no " + T::StaticClass().ClassName() + " " + name);
+    throw EScriptError(owner.Name() + " has no " + T::StaticClass().ClassName() + " " + name);
 }
 
 // The control a person reaches by that name: on the open dialog first, then on the palette
-// window. ScriptError when neither has it.
+// window. EScriptError when neither has it.
 vcl::TControl& FindControl(const ide::TIde& ide, const std::string& name);
 
 // The grid's buttons: the visible speed buttons among the panel's controls, in their order
@@ -49,7 +49,7 @@ vcl::TControl& FindControl(const ide::TIde& ide, const std::string& name);
 std::vector<vcl::TSpeedButton*> GridButtons(const vcl::TPanel& panel);
 // The page of a search result's button (its published "Page"); "" for a page's button.
 std::string ResultPage(const vcl::TSpeedButton& button);
-// The grid button whose hint is `tool`, or the Nth for "#N"; ScriptError when none is.
+// The grid button whose hint is `tool`, or the Nth for "#N"; EScriptError when none is.
 vcl::TSpeedButton& FindGridButton(const vcl::TCustomForm& window, const std::string& tool);
 
 // A control that is disabled or not showing takes no input from a person.

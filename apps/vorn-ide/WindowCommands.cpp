@@ -18,16 +18,16 @@ namespace vornide {
 
 namespace {
 
-vcl::TCustomForm& Window(const Session& session) { return RequirePaletteWindow(session.Ide()); }
+vcl::TCustomForm& Window(const TSession& session) { return RequirePaletteWindow(session.Ide()); }
 
 // The modifiers and the button of a mouse release, from its words.
-struct MouseInput {
+struct TMouseInput {
     vcl::TShiftState Shift;
     vcl::TMouseButton Button = vcl::mbLeft;
 };
 
-MouseInput ReadMouseInput(const Args& words) {
-    MouseInput input;
+TMouseInput ReadMouseInput(const TArgs& words) {
+    TMouseInput input;
     for (const std::string& word : words) {
         if (word == "shift")
             input.Shift.Include(vcl::ssShift);
@@ -42,26 +42,26 @@ MouseInput ReadMouseInput(const Args& words) {
         else if (word == "middle")
             input.Button = vcl::mbMiddle;
         else
-            throw ScriptError(
+            throw EScriptError(
                 "a mouse release takes shift, ctrl, alt, left, right or middle, not " + word);
     }
     return input;
 }
 
-toolsapi::TDockableForm& DockableWindow(const Session& session) {
+toolsapi::TDockableForm& DockableWindow(const TSession& session) {
     if (auto* form = dynamic_cast<toolsapi::TDockableForm*>(&Window(session))) return *form;
-    throw ScriptError("the palette window cannot dock");
+    throw EScriptError("the palette window cannot dock");
 }
 
 int ItemNamed(const vcl::TMenuItem& parent, const std::string& word, const std::string& what) {
     return FindItem(
         parent.Count(), [&](int i) { return parent.Items(i)->Caption(); }, word, what,
-        Match::Caption);
+        TMatch::Caption);
 }
 
 } // namespace
 
-void View(Session& session, const Args&) {
+void View(TSession& session, const TArgs&) {
     const std::vector<std::string> items = session.Ide().ViewMenuCaptions();
     const int count = static_cast<int>(items.size());
     const int item = FindItem(
@@ -69,13 +69,13 @@ void View(Session& session, const Args&) {
     session.Ide().ViewMenuItemClick(items[item]);
 }
 
-void Dock(Session& session, const Args&) { session.Ide().DockWindow(&DockableWindow(session)); }
+void Dock(TSession& session, const TArgs&) { session.Ide().DockWindow(&DockableWindow(session)); }
 
-void Float(Session& session, const Args&) { session.Ide().FloatWindow(&DockableWindow(session)); }
+void Float(TSession& session, const TArgs&) { session.Ide().FloatWindow(&DockableWindow(session)); }
 
-void Close(Session& session, const Args&) { Window(session).Close(); }
+void Close(TSession& session, const TArgs&) { Window(session).Close(); }
 
-void Resize(Session& session, const Args& args) {
+void Resize(TSession& session, const TArgs& args) {
     vcl::TCustomForm& window = Window(session);
     const int width = IntArgument(args[0], "the width", 0, vcl::MaxCoordinate);
     const int height = IntArgument(args[1], "the height", 0, vcl::MaxCoordinate);
@@ -83,18 +83,18 @@ void Resize(Session& session, const Args& args) {
                      height + window.Height() - window.ClientHeight());
 }
 
-void Click(Session& session, const Args& args) {
+void Click(TSession& session, const TArgs& args) {
     ClickControl(FindControl(session.Ide(), args[0]));
 }
 
-void Release(Session& session, const Args& args) {
-    const MouseInput input = ReadMouseInput(Args(args.begin() + 1, args.end()));
+void Release(TSession& session, const TArgs& args) {
+    const TMouseInput input = ReadMouseInput(TArgs(args.begin() + 1, args.end()));
     vcl::TSpeedButton& button = FindGridButton(Window(session), args[0]);
     if (Usable(button))
         button.MouseUp(input.Button, input.Shift, button.Width() / 2, button.Height() / 2);
 }
 
-void Hover(Session& session, const Args& args) {
+void Hover(TSession& session, const TArgs& args) {
     vcl::TCustomForm& window = Window(session);
     vcl::TControl* target = nullptr;
     if (args[0] == "Panel_Buttons" || args[0] == "ScrollBox")
@@ -107,7 +107,7 @@ void Hover(Session& session, const Args& args) {
         vcl::Input().MoveOver(*target, {}, {target->Width() / 2, target->Height() / 2});
 }
 
-void SelectPage(Session& session, const Args& args) {
+void SelectPage(TSession& session, const TArgs& args) {
     auto& list = RequirePart<vcl::TComboBox>(Window(session), "ComboBox_Tabs");
     const vcl::TStrings& items = *list.Items();
     const int index = FindItem(
@@ -115,12 +115,12 @@ void SelectPage(Session& session, const Args& args) {
     if (Usable(list)) list.UserSelect(index);
 }
 
-void Dropdown(Session& session, const Args&) {
+void Dropdown(TSession& session, const TArgs&) {
     auto& list = RequirePart<vcl::TComboBox>(Window(session), "ComboBox_Tabs");
     if (Usable(list)) list.DropDown();
 }
 
-void Menu(Session& session, const Args& args) {
+void Menu(TSession& session, const TArgs& args) {
     const auto& menu = RequirePart<vcl::TPopupMenu>(Window(session), "PopupMenu_Pages");
     vcl::TMenuItem* item = menu.Items()->Items(ItemNamed(*menu.Items(), args[0], "group"));
     if (args.size() > 1) item = item->Items(ItemNamed(*item, args[1], "page"));

@@ -36,13 +36,13 @@ void ListShippedPalettes(std::ostream& out) {
 using namespace vornide;
 
 // Where the commands come from, and whether a person types them.
-struct Input {
+struct TInput {
     std::unique_ptr<std::istream> Owned;
     std::istream* Stream = nullptr;
-    std::unique_ptr<TerminalInput> Terminal;
+    std::unique_ptr<TTerminalInput> Terminal;
     bool Live = false; // --gui without a script: the windows are the input
 
-    std::function<std::optional<std::string>()> Lines(const Session& session) {
+    std::function<std::optional<std::string>()> Lines(const TSession& session) {
         if (Terminal) return [this] { return Terminal->NextLine(); };
         // The run goes on a few milliseconds of live windows at a time until the IDE quits.
         if (Live)
@@ -59,8 +59,8 @@ struct Input {
 };
 
 // Nothing when the script cannot be opened.
-std::optional<Input> OpenInput(const Options& options) {
-    Input input;
+std::optional<TInput> OpenInput(const TOptions& options) {
+    TInput input;
     if (options.Demo)
         input.Owned = std::make_unique<std::istringstream>(DemoScript());
     else if (options.Script && *options.Script != "-")
@@ -68,7 +68,7 @@ std::optional<Input> OpenInput(const Options& options) {
     else if (!options.Script && options.Gui)
         input.Live = true;
     else if (!options.Script && isatty(STDIN_FILENO))
-        input.Terminal = std::make_unique<TerminalInput>(std::cout);
+        input.Terminal = std::make_unique<TTerminalInput>(std::cout);
     if (input.Owned && !*input.Owned) return std::nullopt;
     input.Stream = input.Owned ? input.Owned.get() : &std::cin;
     return input;
@@ -76,23 +76,23 @@ std::optional<Input> OpenInput(const Options& options) {
 
 // While it lives, errors that escape into the IDE are reported as the IDE reports them, with
 // the script line that caused them.
-class IdeErrorReport {
+class TIdeErrorReport {
 public:
-    explicit IdeErrorReport(const Session& session) {
+    explicit TIdeErrorReport(const TSession& session) {
         vcl::Application->OnException = [&session](const vcl::Exception& error) {
             std::cout.flush();
             std::cerr << "vorn-ide: " << session.ReportLine() << ": error: " << error.ClassName()
                       << ": " << error.Message() << std::endl;
         };
     }
-    ~IdeErrorReport() { vcl::Application->OnException = nullptr; }
-    IdeErrorReport(const IdeErrorReport&) = delete;
-    IdeErrorReport& operator=(const IdeErrorReport&) = delete;
+    ~TIdeErrorReport() { vcl::Application->OnException = nullptr; }
+    TIdeErrorReport(const TIdeErrorReport&) = delete;
+    TIdeErrorReport& operator=(const TIdeErrorReport&) = delete;
 };
 
 // --gui: the IDE's main form on the screen; its close box, or the window system's request to
 // end, is a quit; any other form's close box closes it.
-void ShowLive(screen::TLiveScreen& live, Session& session) {
+void ShowLive(screen::TLiveScreen& live, TSession& session) {
     session.SetLiveScreen(&live);
     live.OnCloseBox = [&session](vcl::TCustomForm& form) {
         if (&form == session.Ide().MainForm())
@@ -105,8 +105,8 @@ void ShowLive(screen::TLiveScreen& live, Session& session) {
     live.Update();
 }
 
-int Run(const Options& options) {
-    std::optional<Input> input = OpenInput(options);
+int Run(const TOptions& options) {
+    std::optional<TInput> input = OpenInput(options);
     if (!input) {
         std::cerr << "vorn-ide: cannot read the script " << *options.Script << "\n";
         return 2;
@@ -128,10 +128,10 @@ int Run(const Options& options) {
     }
 
     // The viewer's settings must be in place before the package's client first looks.
-    RunViewer viewer(options.Viewer);
+    TRunViewer viewer(options.Viewer);
     ide::TIde ide;
-    Session session(ide, options, viewer, std::cout, interactive);
-    const IdeErrorReport report(session);
+    TSession session(ide, options, viewer, std::cout, interactive);
+    const TIdeErrorReport report(session);
 
     ide::TIdeOptions ideOptions;
     ideOptions.Root = options.Root;
@@ -143,17 +143,17 @@ int Run(const Options& options) {
     if (live) ShowLive(*live, session);
     if (!options.NoPackage) session.RunAtLine(0, [&] { ide.LoadPackage(options.Package); });
 
-    ScriptReader reader(input->Lines(session));
-    return Driver(session, reader).Run();
+    TScriptReader reader(input->Lines(session));
+    return TDriver(session, reader).Run();
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    Options options;
+    TOptions options;
     try {
         options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const UsageError& error) {
+    } catch (const EUsageError& error) {
         std::cerr << "vorn-ide: " << error.what() << "\n" << UsageText();
         return 2;
     }
