@@ -1,13 +1,12 @@
 // The "controls" of the palette window and of the dialog: the form itself and every named
-// control, menu and timer of it, by component name, as a person sees them, with every
-// published property as the form description sets it.
+// component of it (controls as a person sees them, popup menus with their items, timers),
+// by component name, with every published property as the form description sets it.
 #include "StateJson.h"
 
 #include "Buttons.h"
 #include "Menus.h"
 #include "StdCtrls.h"
 #include "StringList.h"
-#include "Timer.h"
 #include "TypInfo.h"
 
 namespace vornide {
@@ -109,8 +108,7 @@ json Controls(const vcl::TCustomForm& form) {
         if (part->Name().empty()) continue;
         if (const auto* control = dynamic_cast<const vcl::TControl*>(part)) {
             controls[part->Name()] = ControlState(*control);
-        } else if (dynamic_cast<const vcl::TTimer*>(part) ||
-                   dynamic_cast<const vcl::TMenu*>(part)) {
+        } else {
             json state = {{"class", part->ClassName()}, {"properties", Properties(*part)}};
             if (const auto* menu = dynamic_cast<const vcl::TPopupMenu*>(part))
                 state["items"] = MenuItems(*menu->Items());

@@ -37,8 +37,8 @@ nlohmann::json PackageState(const ide::TIde& ide);
 
 // The form itself and every named control of it, by component name: class, bounds ([left,
 // top, width, height] in the parent), visible, enabled, hint, showHint, caption or text, and
-// for speed buttons down and glyph, for check boxes checked; its menus (popup menus with their
-// items) and timers; each with "properties", its published properties by name.
+// for speed buttons down and glyph, for check boxes checked; its other components (popup
+// menus with their items, timers); each with "properties", its published properties by name.
 nlohmann::json Controls(const vcl::TCustomForm& form);
 // The form's popup menu that is up, as {"menu", "x", "y"} (screen coordinates), or null.
 nlohmann::json PopupState(const vcl::TCustomForm& form);
