@@ -147,7 +147,12 @@ json WindowState(const vcl::TCustomForm* window, const std::string& part) {
         {"search", Search(*window)},
         {"popup", PopupState(*window)},
     };
-    if (part.empty() || part == "controls") state["controls"] = Controls(*window);
+    if (part.empty() || part == "controls") {
+        // What `click` reaches by name: the open dialog's controls too, before the window's.
+        state["controls"] = Controls(*window);
+        if (const vcl::TCustomForm* dialog = ModalDialog())
+            state["controls"].update(Controls(*dialog));
+    }
     return state;
 }
 
