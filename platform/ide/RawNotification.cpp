@@ -11,7 +11,7 @@ namespace ide {
 
 namespace {
 
-using Words = std::vector<std::string>;
+using TWords = std::vector<std::string>;
 
 bool Flag(const std::string& word) {
     if (word == "true") return true;
@@ -61,10 +61,11 @@ struct TOperation {
     const char* Arguments;
     size_t MinArgs;
     size_t MaxArgs;
-    TRawNotification (*Make)(const Words& args, const TDesigners& designers);
+    TRawNotification (*Make)(const TWords& args, const TDesigners& designers);
 };
 
-template <class F> TRawNotification Design(const TDesigners& designers, const Words& args, F tell) {
+template <class F>
+TRawNotification Design(const TDesigners& designers, const TWords& args, F tell) {
     auto subject = std::make_shared<TDesignSubject>(designers, args[0],
                                                     args.size() > 1 ? args[1] : std::string());
     return {[subject, tell](toolsapi::IDesignNotification& listener) { tell(listener, *subject); },
@@ -83,7 +84,7 @@ TRawNotification Newer(std::function<void(toolsapi::IOTAIDENotifier50&)> tell) {
     });
 }
 
-bool OptionalFlag(const Words& args, size_t index) {
+bool OptionalFlag(const TWords& args, size_t index) {
     return args.size() > index && Flag(args[index]);
 }
 
@@ -92,51 +93,51 @@ const std::vector<TOperation>& Operations() {
     using N = toolsapi::IDesignNotification;
     static const std::vector<TOperation> operations = {
         {"ItemDeleted", "ROOT NAME", 2, 2,
-         [](const Words& a, const TDesigners& d) {
+         [](const TWords& a, const TDesigners& d) {
              return Design(d, a, [](N& l, S& s) { l.ItemDeleted(s.Designer(), s.Item()); });
          }},
         {"ItemInserted", "ROOT NAME", 2, 2,
-         [](const Words& a, const TDesigners& d) {
+         [](const TWords& a, const TDesigners& d) {
              return Design(d, a, [](N& l, S& s) { l.ItemInserted(s.Designer(), s.Item()); });
          }},
         {"ItemsModified", "ROOT", 1, 1,
-         [](const Words& a, const TDesigners& d) {
+         [](const TWords& a, const TDesigners& d) {
              return Design(d, a, [](N& l, S& s) { l.ItemsModified(s.Designer()); });
          }},
         {"SelectionChanged", "ROOT", 1, 1,
-         [](const Words& a, const TDesigners& d) {
+         [](const TWords& a, const TDesigners& d) {
              return Design(d, a, [](N& l, S& s) {
                  l.SelectionChanged(s.Designer(), &s.Designer()->Selection());
              });
          }},
         {"DesignerOpened", "ROOT [RESURRECTING]", 1, 2,
-         [](const Words& a, const TDesigners& d) {
+         [](const TWords& a, const TDesigners& d) {
              const bool flag = OptionalFlag(a, 1);
              return Design(d, a, [flag](N& l, S& s) { l.DesignerOpened(s.Designer(), flag); });
          }},
         {"DesignerClosed", "ROOT [GOINGDORMANT]", 1, 2,
-         [](const Words& a, const TDesigners& d) {
+         [](const TWords& a, const TDesigners& d) {
              const bool flag = OptionalFlag(a, 1);
              return Design(d, a, [flag](N& l, S& s) { l.DesignerClosed(s.Designer(), flag); });
          }},
         {"AfterSave", "", 0, 0,
-         [](const Words&, const TDesigners&) {
+         [](const TWords&, const TDesigners&) {
              return IdeNotification([](toolsapi::IOTAIDENotifier& n) { n.AfterSave(); });
          }},
         {"BeforeSave", "", 0, 0,
-         [](const Words&, const TDesigners&) {
+         [](const TWords&, const TDesigners&) {
              return IdeNotification([](toolsapi::IOTAIDENotifier& n) { n.BeforeSave(); });
          }},
         {"Destroyed", "", 0, 0,
-         [](const Words&, const TDesigners&) {
+         [](const TWords&, const TDesigners&) {
              return IdeNotification([](toolsapi::IOTAIDENotifier& n) { n.Destroyed(); });
          }},
         {"Modified", "", 0, 0,
-         [](const Words&, const TDesigners&) {
+         [](const TWords&, const TDesigners&) {
              return IdeNotification([](toolsapi::IOTAIDENotifier& n) { n.Modified(); });
          }},
         {"FileNotification", "CODE FILE", 2, 2,
-         [](const Words& a, const TDesigners&) {
+         [](const TWords& a, const TDesigners&) {
              const toolsapi::TOTAFileNotification code = FileCode(a[0]);
              const std::string file = a[1];
              return IdeNotification([code, file](toolsapi::IOTAIDENotifier& n) {
@@ -145,7 +146,7 @@ const std::vector<TOperation>& Operations() {
              });
          }},
         {"BeforeCompile", "FILE [ISCODEINSIGHT]", 1, 2,
-         [](const Words& a, const TDesigners&) {
+         [](const TWords& a, const TDesigners&) {
              auto project = std::make_shared<TProject>(a[0]);
              if (a.size() == 1)
                  return IdeNotification([project](toolsapi::IOTAIDENotifier& n) {
@@ -159,7 +160,7 @@ const std::vector<TOperation>& Operations() {
              });
          }},
         {"AfterCompile", "SUCCEEDED [ISCODEINSIGHT]", 1, 2,
-         [](const Words& a, const TDesigners&) {
+         [](const TWords& a, const TDesigners&) {
              const bool succeeded = Flag(a[0]);
              if (a.size() == 1)
                  return IdeNotification(
@@ -189,11 +190,11 @@ const std::vector<std::string>& RawNotificationUsages() {
     return usages;
 }
 
-TRawNotification ParseRawNotification(const Words& words, const TDesigners& designers) {
+TRawNotification ParseRawNotification(const TWords& words, const TDesigners& designers) {
     if (words.empty()) throw vcl::EConvertError("No notification named");
     for (const TOperation& operation : Operations()) {
         if (words[0] != operation.Name) continue;
-        const Words args(words.begin() + 1, words.end());
+        const TWords args(words.begin() + 1, words.end());
         if (args.size() < operation.MinArgs || args.size() > operation.MaxArgs)
             throw vcl::EConvertError("Usage: " + Usage(operation));
         return operation.Make(args, designers);

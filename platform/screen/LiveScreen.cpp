@@ -200,12 +200,12 @@ void TLiveScreen::TakeEvents(int timeoutMs) {
 }
 
 void TLiveScreen::RunFor(int64_t ms) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(ms);
+    using TClock = std::chrono::steady_clock;
+    const TClock::time_point end = TClock::now() + std::chrono::milliseconds(ms);
     while (true) {
         Update();
         const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - TClock::now()).count();
         if (left <= 0) break;
         TakeEvents(static_cast<int>(std::min<int64_t>(left, 10)));
         vcl::Application->ProcessMessages();
