@@ -4,9 +4,10 @@
 #include "SysUtils.h"
 
 #include <algorithm>
-#include <memory>
+#include <exception>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace vcl {
 
@@ -95,13 +96,25 @@ void TComponent::RemoveComponent(TComponent* component) {
     Notification(component, opRemove);
 }
 
+namespace {
+// The first error raised while the component that Free is deleting frees what it owns. The
+// destructors that free owned components cannot let an error out, so they leave it here and
+// Free passes it on once the whole tree is gone. Without a Free around (a component deleted
+// directly) there is nobody to tell, and the error is dropped.
+thread_local std::exception_ptr* tFreeError = nullptr;
+} // namespace
+
 void TComponent::DestroyComponents() {
     while (!FComponents.empty()) {
         TComponent* last = FComponents.back();
         FComponents.pop_back();
         last->FOwner = nullptr;
         Notification(last, opRemove);
-        last->Free();
+        try {
+            last->Free();
+        } catch (...) {
+            if (tFreeError && !*tFreeError) *tFreeError = std::current_exception();
+        }
     }
 }
 
@@ -114,10 +127,18 @@ void TComponent::MarkDestroying() {
 
 void TComponent::Free() {
     MarkDestroying();
-    // An error of BeforeDestruction (a form's OnDestroy) goes on to the caller, but the
-    // component is freed all the same.
-    std::unique_ptr<TComponent> self(this);
-    BeforeDestruction();
+    // An error of BeforeDestruction (a form's OnDestroy), or the first of the components it
+    // owns, goes on to the caller, but the component and all it owns are freed all the same.
+    std::exception_ptr error;
+    try {
+        BeforeDestruction();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    std::exception_ptr* const outer = std::exchange(tFreeError, &error);
+    delete this;
+    tFreeError = outer;
+    if (error) std::rethrow_exception(error);
 }
 
 void TComponent::Loaded() { FComponentState.Exclude(csLoading); }

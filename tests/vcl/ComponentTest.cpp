@@ -60,6 +60,45 @@ TEST(Component, FreeMarksTheTreeDestroyingBeforeAnyDestructorRuns) {
     EXPECT_EQ(events, 0);
 }
 
+// A component whose BeforeDestruction raises, as a form's OnDestroy may.
+class TRaisingOnFree : public TProbe {
+public:
+    using TProbe::TProbe;
+    void BeforeDestruction() override { throw EComponentError("freeing " + Name()); }
+};
+
+TComponent* Named(TComponent* c, const char* name) {
+    c->SetName(name);
+    return c;
+}
+
+TEST(Component, AnErrorFreeingAnOwnedComponentReachesTheOwnersFreeAfterTheWholeTreeIsGone) {
+    destroyed.clear();
+    auto* owner = new TComponent(nullptr);
+    Named(new TRaisingOnFree(owner), "A");
+    TComponent* b = Named(new TProbe(owner), "B");
+    Named(new TRaisingOnFree(b), "BA");
+    Named(new TRaisingOnFree(owner), "C");
+    try {
+        owner->Free();
+        FAIL() << "no error";
+    } catch (const EComponentError& e) {
+        // Newest first: C is freed first, so its error is the one passed on.
+        EXPECT_EQ(e.Message(), "freeing C");
+    }
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"C", "B", "BA", "A"}));
+
+    destroyed.clear();
+    auto* parent = new TComponent(nullptr);
+    Named(new TRaisingOnFree(Named(new TProbe(parent), "D")), "DA");
+    EXPECT_THROW(parent->Free(), EComponentError);
+    // A component deleted without Free has nobody to pass the error to; it is still freed.
+    auto* deleted = new TComponent(nullptr);
+    Named(new TRaisingOnFree(deleted), "E");
+    delete deleted;
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"D", "DA", "E"}));
+}
+
 TEST(Component, NamesAreUniqueWithinTheOwnerWithoutRegardToCase) {
     TOwned<TComponent> owner(new TComponent(nullptr));
     auto* a = new TComponent(owner.get());
