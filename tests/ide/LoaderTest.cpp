@@ -56,6 +56,31 @@ TEST_F(LoaderTest, APackageWorksTheIdeAndLoadsAgainAfterItsUnload) {
     EXPECT_EQ(ProbeLog(), twice) << "each load starts a fresh copy of the module";
 }
 
+TEST_F(LoaderTest, APackagesVariablesAreFoundByTheirQualifiedNames) {
+    Start(SmallPalette);
+    EXPECT_EQ(Ide.PackageVariable("probe::LoadCount"), nullptr);
+    Ide.LoadPackage(Module("ProbePackage"));
+    const auto* loads = static_cast<const int*>(Ide.PackageVariable("probe::LoadCount"));
+    ASSERT_NE(loads, nullptr);
+    EXPECT_EQ(*loads, 1);
+    for (const char* missing : {"probe::Missing", "LoadCount", "other::LoadCount"})
+        EXPECT_EQ(Ide.PackageVariable(missing), nullptr) << missing;
+    Ide.UnloadPackage();
+    EXPECT_EQ(Ide.PackageVariable("probe::LoadCount"), nullptr);
+}
+
+TEST_F(LoaderTest, ANotifierLeftRegisteredAtTheUnloadIsForgotten) {
+    Start(SmallPalette);
+    Ide.LoadPackage(Module("ProbePackage"));
+    // Without the service the package cannot give its notifier back.
+    Ide.SetFault(ide::fault::IOTAServices, true);
+    Ide.UnloadPackage();
+    Ide.SetFault(ide::fault::IOTAServices, false);
+    EXPECT_EQ(Ide.IdeNotifierCount(), 0);
+    Ide.InstallPackage("dclfoo70.bpl");
+    EXPECT_EQ(ProbeLog().back(), "fini");
+}
+
 TEST_F(LoaderTest, PackageDescriptionIsKeptWhileLoaded) {
     Start(SmallPalette);
     EXPECT_FALSE(Ide.LoadedPackage());

@@ -9,11 +9,15 @@
 
 #include <string>
 
+// Counts the initializations of this copy of the module: a module that really unloads
+// starts again from zero. Exported, as a unit's variables are.
+namespace probe {
+int LoadCount = 0;
+} // namespace probe
+
 namespace {
 
-// Counts the initializations of this copy of the module: a module that really unloads
-// starts again from zero.
-int LoadCount = 0;
+using probe::LoadCount;
 
 class TProbeListener : public toolsapi::IDesignNotification, public toolsapi::IOTAIDENotifier50 {
 public:
