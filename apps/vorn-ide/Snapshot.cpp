@@ -1,19 +1,76 @@
 #include "Snapshot.h"
 
+#include "Hints.h"
+#include "Input.h"
+#include "Menus.h"
+
 namespace vornide {
+
+namespace {
+
+vcl::TRect Scaled(const vcl::TRect& r, int scale) {
+    return vcl::Rect(r.Left * scale, r.Top * scale, r.Right * scale, r.Bottom * scale);
+}
+
+std::unique_ptr<vcl::TBitmap> NewPicture(int width, int height) {
+    auto picture = std::make_unique<vcl::TBitmap>();
+    picture->SetPixelFormat(vcl::pf24bit);
+    picture->SetSize(width, height);
+    return picture;
+}
+
+// Something drawn by itself (a pop-up), put on the desktop at `bounds` (screen coordinates).
+template <class Draw>
+void DrawOnDesktop(vcl::TCanvas& desktop, const vcl::TRect& bounds, int scale, Draw draw) {
+    if (bounds.IsEmpty()) return;
+    auto picture = NewPicture(bounds.Width() * scale, bounds.Height() * scale);
+    picture->Canvas()->SetScale(scale);
+    draw(*picture->Canvas());
+    picture->Canvas()->ResetViewport();
+    desktop.CopyRect(Scaled(bounds, scale), *picture->Canvas(),
+                     vcl::Rect(0, 0, picture->Width(), picture->Height()));
+}
+
+} // namespace
 
 std::unique_ptr<vcl::TBitmap> FormPicture(vcl::TCustomForm& form) {
     form.Update();
     const vcl::TCustomForm& host = *vcl::GetParentForm(&form);
-    const int scale = vcl::Screen->Scale();
-    vcl::TRect place = form.BoundsOnForm();
-    place =
-        vcl::Rect(place.Left * scale, place.Top * scale, place.Right * scale, place.Bottom * scale);
-    auto picture = std::make_unique<vcl::TBitmap>();
-    picture->SetPixelFormat(vcl::pf24bit);
-    picture->SetSize(place.Width(), place.Height());
+    const vcl::TRect place = Scaled(form.BoundsOnForm(), vcl::Screen->Scale());
+    auto picture = NewPicture(place.Width(), place.Height());
     picture->Canvas()->CopyRect(vcl::Rect(0, 0, place.Width(), place.Height()),
                                 *host.BackBuffer().Canvas(), place);
+    return picture;
+}
+
+std::unique_ptr<vcl::TBitmap> ScreenPicture() {
+    const int scale = vcl::Screen->Scale();
+    auto picture = NewPicture(ScreenWidth * scale, ScreenHeight * scale);
+    vcl::TCanvas& desktop = *picture->Canvas();
+    desktop.Brush()->SetColor(vcl::clBackground);
+    desktop.FillRect(vcl::Rect(0, 0, picture->Width(), picture->Height()));
+    vcl::Screen->PaintInvalid();
+    for (vcl::TCustomForm* form : vcl::Screen->ShownForms()) {
+        if (form->Parent() || !form->Showing()) continue;
+        const vcl::TBitmap& buffer = form->BackBuffer();
+        desktop.CopyRect(Scaled(form->BoundsRect(), scale), *buffer.Canvas(),
+                         vcl::Rect(0, 0, buffer.Width(), buffer.Height()));
+    }
+    for (int i = 0; i < vcl::Screen->FormCount(); ++i) {
+        const vcl::TCustomForm& form = *vcl::Screen->Forms(i);
+        for (int c = 0; c < form.ComponentCount(); ++c) {
+            const auto* menu = dynamic_cast<const vcl::TPopupMenu*>(form.Components(c));
+            if (menu && menu->PoppedUp())
+                DrawOnDesktop(desktop, menu->PopupBounds(), scale,
+                              [menu](vcl::TCanvas& canvas) { menu->PaintPopup(canvas); });
+        }
+    }
+    for (const vcl::TPopup* popup : vcl::Input().Popups())
+        DrawOnDesktop(desktop, popup->PopupBounds(), scale,
+                      [popup](vcl::TCanvas& canvas) { popup->PaintPopup(canvas); });
+    if (const vcl::THintWindow* hint = vcl::Input().HintWindow(); hint && hint->Visible())
+        DrawOnDesktop(desktop, hint->BoundsRect(), scale,
+                      [hint](vcl::TCanvas& canvas) { hint->PaintHint(canvas); });
     return picture;
 }
 

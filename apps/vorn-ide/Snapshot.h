@@ -11,4 +11,11 @@ namespace vornide {
 // host's picture.
 std::unique_ptr<vcl::TBitmap> FormPicture(vcl::TCustomForm& form);
 
+// The desktop: ScreenWidth x ScreenHeight in the desktop colour, every shown form without a
+// parent at its place (the first shown at the bottom), then the open pop-up menus, drop-down
+// lists and the hint window on top.
+std::unique_ptr<vcl::TBitmap> ScreenPicture();
+inline constexpr int ScreenWidth = 1280;
+inline constexpr int ScreenHeight = 1024;
+
 } // namespace vornide

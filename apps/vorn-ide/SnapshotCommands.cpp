@@ -27,6 +27,8 @@ void Snapshot(TSession& session, const TArgs& args) {
         picture = FormPicture(ShownForm(ModalDialog(), "no dialog is open; the dialog"));
     else if (kind == "ide")
         picture = FormPicture(ShownForm(session.Ide().MainForm(), "the IDE's main form"));
+    else if (kind == "screen")
+        picture = ScreenPicture();
     else
         throw EScriptError("snapshot takes palette, dialog, ide or screen, not " + kind);
     try {

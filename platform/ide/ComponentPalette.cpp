@@ -1,5 +1,8 @@
 #include "ide/ComponentPalette.h"
 
+#include "ide/ToolIcons.h"
+
+#include "Edges.h"
 #include "Published.h"
 
 namespace ide {
@@ -22,12 +25,24 @@ TComponentPalette::TComponentPalette(vcl::TComponent* AOwner) : vcl::TCustomCont
     FSelector->SetBounds(0, 0, 28, 28);
     FSelector->SetHint("Selector");
     FSelector->OnClick = [this](vcl::TObject* Sender) { SelectorClick(Sender); };
+    FSelector->SetFlat(true);
+    // The selector's picture: an arrow pointing up and left.
+    vcl::TBitmap arrow;
+    arrow.SetSize(16, 16);
+    vcl::TCanvas& c = *arrow.Canvas();
+    c.Brush()->SetColor(vcl::clBtnFace);
+    c.FillRect(vcl::Rect(0, 0, 16, 16));
+    c.Brush()->SetColor(vcl::clWhite);
+    c.Pen()->SetColor(vcl::clBlack);
+    c.Polygon({{3, 1}, {3, 13}, {6, 10}, {9, 15}, {11, 14}, {8, 9}, {12, 9}});
+    FSelector->SetGlyph(&arrow);
 }
 
 void TComponentPalette::SetPages(std::vector<TPalettePage> pages) {
     FPages = std::move(pages);
     FPageIndex = FPages.empty() ? -1 : 0;
     FSelectedIndex = -1;
+    Invalidate();
 }
 
 void TComponentPalette::SetPageIndex(int index) {
@@ -35,6 +50,7 @@ void TComponentPalette::SetPageIndex(int index) {
         throw vcl::EListError("Palette page index out of bounds (" + std::to_string(index) + ")");
     FPageIndex = index;
     FSelectedIndex = -1;
+    Invalidate();
 }
 
 const std::vector<TPaletteTool>& TComponentPalette::Tools() const {
@@ -46,7 +62,7 @@ int TComponentPalette::PalToolCount() const { return static_cast<int>(Tools().si
 
 void TComponentPalette::SetSelectedIndex(int index) {
     if (index < 0 || index >= PalToolCount()) return;
-    FSelectedIndex = index;
+    SetLooks(FSelectedIndex, index);
 }
 
 std::string TComponentPalette::SelectedToolName() const {
@@ -60,6 +76,31 @@ int TComponentPalette::IndexOfTool(const std::string& name) const {
     return -1;
 }
 
-void TComponentPalette::SelectorClick(vcl::TObject* /*Sender*/) { FSelectedIndex = -1; }
+void TComponentPalette::SelectorClick(vcl::TObject* /*Sender*/) { SetLooks(FSelectedIndex, -1); }
+
+vcl::TRect TComponentPalette::ToolRect(int index) const {
+    const int left = FSelector->Left() + FSelector->Width() + 2;
+    return vcl::Bounds(left + index * ToolPictureSize, 0, ToolPictureSize, ToolPictureSize);
+}
+
+void TComponentPalette::Paint(vcl::TCanvas& canvas) const {
+    canvas.FillRect(vcl::Rect(0, 0, Width(), Height()));
+    const auto& tools = Tools();
+    for (int i = 0; i < static_cast<int>(tools.size()); ++i) {
+        const vcl::TRect r = ToolRect(i);
+        if (r.Left >= Width()) break;
+        PaintToolPicture(canvas, r.Left, r.Top, tools[static_cast<size_t>(i)].Name);
+        if (i == FSelectedIndex) {
+            vcl::TRect edge = r;
+            vcl::DrawSunkenEdge(canvas, edge);
+        }
+    }
+}
+
+void TComponentPalette::PaintOver(vcl::TCanvas& canvas) const {
+    if (FSelectedIndex >= 0) return;
+    vcl::TRect edge = FSelector->BoundsRect();
+    vcl::Frame3D(canvas, edge, vcl::clBtnShadow, vcl::clBtnHighlight, 1);
+}
 
 } // namespace ide

@@ -1,6 +1,9 @@
 // TComponentPalette: the IDE's component palette. It shows one page of tools at a time; a
 // selected tool is what the next click on a designer drops, and the selector (the arrow)
 // means no tool.
+//
+// Looks: the selector at the left, then the page's tool pictures in a row, each 28 pixels
+// wide; the selected one (or the selector) sunken.
 #pragma once
 
 #include "ide/PaletteFile.h"
@@ -37,6 +40,13 @@ public:
     vcl::TSpeedButton* Selector() const { return FSelector; }
     // The index of a tool on the page shown, or -1.
     int IndexOfTool(const std::string& name) const;
+    // Where a tool's picture lies, in the palette's coordinates.
+    vcl::TRect ToolRect(int index) const;
+
+protected:
+    void Paint(vcl::TCanvas& canvas) const override;
+    // The selector sunken while no tool is selected.
+    void PaintOver(vcl::TCanvas& canvas) const override;
 
 private:
     const std::vector<TPaletteTool>& Tools() const;

@@ -99,6 +99,7 @@ TIdeMainForm CreateIdeMainForm(const TFaults& faults, std::vector<TPalettePage> 
     ide.DockSite->SetParent(ide.Form);
     ide.DockSite->SetAlign(vcl::alClient);
     ApplyFaults(ide, faults);
+    ide.Form->Show();
     form.release();
     return ide;
 }

@@ -155,7 +155,7 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TScrollingWinControl(AOwner) {
 
 TCustomForm::~TCustomForm() { Screen->RemoveForm(this); }
 
-TRect TCustomForm::Frame() const {
+TRect TCustomForm::BorderFrame() const {
     switch (FBorderStyle) {
     case bsNone:
         return {};
@@ -165,6 +165,24 @@ TRect TCustomForm::Frame() const {
     default:
         return {4, 23, 4, 4};
     }
+}
+
+TRect TCustomForm::Frame() const {
+    TRect f = BorderFrame();
+    if (FMenu) f.Top += MenuBarHeight;
+    return f;
+}
+
+void TCustomForm::SetMenu(TMainMenu* menu) {
+    if (menu == FMenu) return;
+    FMenu = menu;
+    FrameChanged();
+    Invalidate();
+}
+
+void TCustomForm::Notification(TComponent* component, TOperation operation) {
+    TScrollingWinControl::Notification(component, operation);
+    if (operation == opRemove && component == FMenu) FMenu = nullptr;
 }
 
 void TCustomForm::SetBorderStyle(TFormBorderStyle style) {
@@ -311,7 +329,7 @@ bool TCustomForm::Active() const {
 }
 
 TRect TCustomForm::CloseBoxRect() const {
-    const TRect f = Frame();
+    const TRect f = BorderFrame();
     if (f.Top == 0 || !FBorderIcons.Contains(biSystemMenu)) return {};
     const int bar = f.Top - 5; // the title bar inside the 4-pixel border, above a 1-pixel line
     const int w = bar + 2;
@@ -329,12 +347,17 @@ void TCustomForm::Paint(TCanvas& canvas) const {
         Frame3D(canvas, r, clBtnHighlight, clBtnShadow, 1);
         PaintTitleBar(canvas);
     }
+    if (FMenu) {
+        const TRect top = BorderFrame();
+        PaintMenuBar(canvas, *FMenu->Items(),
+                     Rect(top.Left, top.Top, Width() - top.Right, top.Top + MenuBarHeight));
+    }
     canvas.Brush()->SetColor(Color());
     canvas.FillRect(Rect(f.Left, f.Top, Width() - f.Right, Height() - f.Bottom));
 }
 
 void TCustomForm::PaintTitleBar(TCanvas& canvas) const {
-    const TRect f = Frame();
+    const TRect f = BorderFrame();
     const bool tool = FBorderStyle == bsToolWindow || FBorderStyle == bsSizeToolWin;
     const TRect bar = Rect(4, 4, Width() - 4, f.Top - 1);
     const bool active = Active();

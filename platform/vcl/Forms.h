@@ -148,7 +148,8 @@ public:
     // EInvalidOperation for a control that is not on this form.
     void SetActiveControl(TWinControl* control);
     TMainMenu* Menu() const { return FMenu; }
-    void SetMenu(TMainMenu* menu) { FMenu = menu; }
+    // The menu bar lies in the frame, below the title bar.
+    void SetMenu(TMainMenu* menu);
 
     // Kept as read for descriptions; this library does not scale.
     int PixelsPerInch() const { return FPixelsPerInch; }
@@ -185,6 +186,7 @@ public:
 
 protected:
     TRect Frame() const override;
+    void Notification(TComponent* component, TOperation operation) override;
     // The frame (border, title bar with its boxes) and the client area.
     void Paint(TCanvas& canvas) const override;
 
@@ -192,6 +194,8 @@ private:
     friend class TScreen;
     void BecameVisible();
     void PaintTitleBar(TCanvas& canvas) const;
+    // The border and the title bar, without the menu bar.
+    TRect BorderFrame() const;
     void CenterOn(const TRect& area);
 
     TFormBorderStyle FBorderStyle = bsSizeable;

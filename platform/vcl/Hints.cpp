@@ -40,11 +40,11 @@ THintWindow::THintWindow(TComponent* AOwner) : TCustomControl(AOwner), FTimer(ne
 THintWindow::~THintWindow() = default;
 
 TRect THintWindow::CalcHintRect(const std::string& hint) const {
-    // The width of an average character of the hint font; the canvas does not measure text.
-    constexpr int CharWidth = 6;
-    constexpr int LineHeight = 13;
-    return Rect(0, 0, static_cast<int>(hint.size()) * CharWidth + HintMarginX,
-                LineHeight + HintMarginY);
+    TBitmap measure;
+    measure.Canvas()->Font()->Assign(Font());
+    TRect text = Rect(0, 0, 0, 0);
+    measure.Canvas()->TextRect(text, hint.empty() ? " " : hint, {tfCalcRect, tfNoPrefix});
+    return Rect(0, 0, text.Width() + HintMarginX, text.Height() + HintMarginY);
 }
 
 void THintWindow::ActivateHint(TPoint screen, const std::string& hint) {

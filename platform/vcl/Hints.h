@@ -43,6 +43,9 @@ public:
     void CancelHint();
     void ControlGone(const TControl* control);
 
+protected:
+    void Paint(TCanvas& canvas) const override { PaintHint(canvas); }
+
 private:
     void Wait(int ms, bool showNext);
     void TimerFired();

@@ -86,6 +86,20 @@ public:
     using TMenu::TMenu;
 };
 
+// The height of a form's menu bar and of a row of a pop-up menu.
+constexpr int MenuBarHeight = 19;
+constexpr int MenuRowHeight = 19;
+constexpr int MenuSeparatorHeight = 9;
+
+// Draws the visible items of `items` side by side on a menu bar filling `bar`.
+void PaintMenuBar(TCanvas& canvas, const TMenuItem& items, const TRect& bar);
+// The size of the pop-up list of the visible items of `items`.
+TPoint MenuPopupSize(const TMenuItem& items);
+// Draws that list at the canvas's origin: a raised frame, the captions with the check mark of
+// a checked item, "-" items as separators, an arrow for an item with sub-items, disabled items
+// greyed.
+void PaintMenuPopup(TCanvas& canvas, const TMenuItem& items);
+
 // Popup records where it was shown and keeps the menu up until an item is clicked or the
 // menu is closed, so that input can choose an entry.
 class TPopupMenu : public TMenu {
@@ -98,6 +112,9 @@ public:
     TPoint PopupPoint() const { return FPopupPoint; }
     bool PoppedUp() const { return FPoppedUp; }
     void CloseMenu() { FPoppedUp = false; }
+    // Where the shown menu lies on the screen, and its picture (PaintMenuPopup).
+    TRect PopupBounds() const;
+    void PaintPopup(TCanvas& canvas) const { PaintMenuPopup(canvas, *Items()); }
 
     TNotifyEvent OnPopup;
 

@@ -1,0 +1,106 @@
+// How menu bars and pop-up menus look.
+#include "Edges.h"
+#include "Menus.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace vcl {
+
+namespace {
+
+bool IsSeparator(const TMenuItem& item) { return item.Caption() == "-"; }
+
+std::vector<const TMenuItem*> VisibleItems(const TMenuItem& items) {
+    std::vector<const TMenuItem*> visible;
+    for (int i = 0; i < items.Count(); ++i)
+        if (items.Items(i)->Visible()) visible.push_back(items.Items(i));
+    return visible;
+}
+
+// The menu font, measured on a canvas of its own.
+void UseMenuFont(TCanvas& canvas) {
+    TFont& font = *canvas.Font();
+    font.SetName("MS Sans Serif");
+    font.SetHeight(-11);
+    font.SetStyle({});
+    font.SetColor(clMenuText);
+}
+
+int CaptionWidth(TCanvas& canvas, const std::string& caption) {
+    TRect r = Rect(0, 0, 0, 0);
+    canvas.TextRect(r, caption, {tfSingleLine, tfCalcRect});
+    return r.Width();
+}
+
+// Left of the captions: room for the check mark; right of them: for the sub-menu arrow.
+constexpr int CheckColumn = 18;
+constexpr int ArrowColumn = 18;
+
+} // namespace
+
+void PaintMenuBar(TCanvas& canvas, const TMenuItem& items, const TRect& bar) {
+    canvas.Brush()->SetStyle(bsSolid);
+    canvas.Brush()->SetColor(clMenu);
+    canvas.FillRect(bar);
+    UseMenuFont(canvas);
+    int x = bar.Left;
+    for (const TMenuItem* item : VisibleItems(items)) {
+        const int w = CaptionWidth(canvas, item->Caption()) + 14;
+        DrawCaption(canvas, Rect(x, bar.Top, x + w, bar.Bottom), item->Caption(),
+                    {tfSingleLine, tfCenter, tfVerticalCenter}, item->Enabled());
+        x += w;
+    }
+}
+
+TPoint MenuPopupSize(const TMenuItem& items) {
+    TBitmap measure;
+    TCanvas& canvas = *measure.Canvas();
+    UseMenuFont(canvas);
+    int width = 0, height = 0;
+    for (const TMenuItem* item : VisibleItems(items)) {
+        if (IsSeparator(*item)) {
+            height += MenuSeparatorHeight;
+            continue;
+        }
+        width = std::max(width, CaptionWidth(canvas, item->Caption()));
+        height += MenuRowHeight;
+    }
+    return {width + CheckColumn + ArrowColumn + 6, height + 6};
+}
+
+TRect TPopupMenu::PopupBounds() const {
+    const TPoint size = MenuPopupSize(*Items());
+    return Bounds(FPopupPoint.X, FPopupPoint.Y, size.X, size.Y);
+}
+
+void PaintMenuPopup(TCanvas& canvas, const TMenuItem& items) {
+    const TPoint size = MenuPopupSize(items);
+    TRect r = Rect(0, 0, size.X, size.Y);
+    DrawRaisedEdge(canvas, r);
+    canvas.Brush()->SetColor(clMenu);
+    canvas.FillRect(r);
+    UseMenuFont(canvas);
+    int y = r.Top + 1;
+    for (const TMenuItem* item : VisibleItems(items)) {
+        if (IsSeparator(*item)) {
+            TRect line = Rect(r.Left + 1, y + 3, r.Right - 1, y + 5);
+            Frame3D(canvas, line, clBtnShadow, clBtnHighlight, 1);
+            y += MenuSeparatorHeight;
+            continue;
+        }
+        const TRect row = Rect(r.Left, y, r.Right, y + MenuRowHeight);
+        const TColor ink = item->Enabled() ? clMenuText : clGrayText;
+        if (item->Checked())
+            DrawCheckMark(canvas, Rect(row.Left, row.Top, row.Left + CheckColumn, row.Bottom), ink);
+        DrawCaption(canvas,
+                    Rect(row.Left + CheckColumn, row.Top, row.Right - ArrowColumn, row.Bottom),
+                    item->Caption(), {tfSingleLine, tfVerticalCenter}, item->Enabled());
+        if (item->Count() > 0)
+            DrawArrow(canvas, Rect(row.Right - ArrowColumn, row.Top, row.Right, row.Bottom),
+                      TArrowDirection::Right, ink);
+        y += MenuRowHeight;
+    }
+}
+
+} // namespace vcl
