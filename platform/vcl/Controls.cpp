@@ -3,7 +3,6 @@
 #include "Edges.h"
 #include "Forms.h"
 #include "Input.h"
-#include "Painting.h"
 #include "Published.h"
 
 #include <algorithm>
@@ -185,11 +184,6 @@ TRect TControl::BoundsOnForm() const {
 
 void TControl::Invalidate() {
     if (TCustomForm* form = PaintingForm(*this)) form->InvalidateRect(BoundsOnForm());
-}
-
-void TControl::PaintTo(TCanvas& canvas, int X, int Y) const {
-    TPaintPass(canvas).PaintControl(*this, {X, Y}, Bounds(X, Y, Width(), Height()));
-    canvas.ResetViewport();
 }
 
 void TControl::Update() {

@@ -158,9 +158,6 @@ public:
     void Invalidate();
     // Repaints what is marked on the control's form now.
     void Update();
-    // Draws the control and its children with its top-left corner at (X, Y) on `canvas`, in
-    // the canvas's scale: a picture of a control that has no form (a hint window).
-    void PaintTo(TCanvas& canvas, int X, int Y) const;
     // The control's bounds in the coordinates of its form's back buffer (logical pixels).
     TRect BoundsOnForm() const;
     // The control as a form, or null: GetParentForm and painting ask this on every move, where
