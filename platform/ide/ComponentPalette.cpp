@@ -14,7 +14,7 @@ const vcl::TClassInfo& TComponentPalette::StaticClass() {
             .Prop("SelectedIndex", &TComponentPalette::SelectedIndex,
                   &TComponentPalette::SetSelectedIndex)
             .Prop("SelectedToolName", &TComponentPalette::SelectedToolName)
-            .Prop("Selector", &TComponentPalette::Selector)
+            .Prop("Selector", &TComponentPalette::PublishedSelector)
             .Build();
     return info;
 }

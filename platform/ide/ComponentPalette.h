@@ -38,6 +38,12 @@ public:
     std::string SelectedToolName() const;
     // The arrow: a click on it leaves no tool selected.
     vcl::TSpeedButton* Selector() const { return FSelector; }
+    // The published "Selector": the arrow, or nothing while it is hidden from lookups by
+    // name (the IDE itself still has it).
+    vcl::TSpeedButton* PublishedSelector() const {
+        return FSelectorPublished ? FSelector : nullptr;
+    }
+    void SetSelectorPublished(bool published) { FSelectorPublished = published; }
     // The index of a tool on the page shown, or -1.
     int IndexOfTool(const std::string& name) const;
     // Where a tool's picture lies, in the palette's coordinates.
@@ -55,6 +61,7 @@ private:
     int FPageIndex = -1;
     int FSelectedIndex = -1;
     vcl::TSpeedButton* FSelector = nullptr;
+    bool FSelectorPublished = true;
 };
 
 } // namespace ide

@@ -14,7 +14,7 @@ namespace fault {
 // Each identifier is the fault's name, as a run gives it.
 VCL_ENUM(TFault, AppBuilder, TabControl, Palette, PaletteBar, MainMenu, ViewMenu,
          ViewObjTreeViewItem, INTAServices, IOTAServices, IOTAPackageServices, RegisterFieldAddress,
-         UnregisterFieldAddress, ActiveDesigner)
+         UnregisterFieldAddress, ActiveDesigner, Selector)
 } // namespace fault
 using fault::TFault;
 

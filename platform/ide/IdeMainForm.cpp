@@ -119,6 +119,7 @@ void ApplyFaults(const TIdeMainForm& ide, const TFaults& faults) {
     for (const auto& [part, name, fault] : parts)
         part->SetName(faults.Contains(fault) ? "" : name);
     ide.ViewMenu->SetCaption(faults.Contains(fault::ViewMenu) ? "Views" : "View");
+    ide.Palette->SetSelectorPublished(!faults.Contains(fault::Selector));
     PlaceObjectTreeViewItem(ide, !faults.Contains(fault::ViewObjTreeViewItem));
 }
 

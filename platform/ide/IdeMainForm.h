@@ -1,8 +1,8 @@
 // The IDE's main form "AppBuilder", owned by the application: its main menu, the palette bar
 // with the tab control "TabControl" and the palette "Palette", and the dock site. A part
 // taken away by a fault is still there for the IDE itself, only without its name, so that
-// no lookup by name finds it; the View menu is captioned "Views", and the object tree view
-// item is out of it.
+// no lookup by name finds it; the View menu is captioned "Views", the object tree view item
+// is out of it, and the palette's published "Selector" reads nothing.
 #pragma once
 
 #include "ide/ComponentPalette.h"

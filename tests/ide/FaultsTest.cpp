@@ -5,6 +5,7 @@
 #include "DeskUtil.h"
 #include "Menus.h"
 #include "ToolsAPI.h"
+#include "TypInfo.h"
 
 namespace {
 
@@ -50,13 +51,15 @@ bool PartThere(const std::string& fault) {
     if (fault == "UnregisterFieldAddress")
         return static_cast<bool>(toolsapi::UnregisterFieldAddress);
     if (fault == "ActiveDesigner") return static_cast<bool>(toolsapi::ActiveDesigner());
+    if (fault == "Selector")
+        return vcl::GetObjectProp(appBuilder->FindComponent("Palette"), "Selector");
     ADD_FAILURE() << "no check for " << fault;
     return false;
 }
 
 // Parts found through another part go with it.
 bool DependsOn(const std::string& part, const std::string& fault) {
-    if (fault == "AppBuilder") return true;
+    if (fault == "AppBuilder" || (fault == "Palette" && part == "Selector")) return true;
     const bool menuPart = part == "MainMenu" || part.starts_with("View");
     return ((fault == "MainMenu" || fault == "INTAServices") && menuPart) ||
            (fault == "ViewMenu" && part == "ViewObjTreeViewItem");
