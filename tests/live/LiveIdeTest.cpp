@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,8 @@ constexpr uint32_t BtnFace = 0xC0C0C0; // clBtnFace in the classic scheme
 constexpr uint32_t WindowWhite = 0xFFFFFF;
 constexpr uint32_t InfoBk = 0xFFFFE1;
 constexpr uint32_t Highlight = 0x000080;
+// The application's hint pause, as the window library sets it.
+constexpr std::chrono::milliseconds HintPause{500};
 
 struct LiveIde : testing::Test {
     std::unique_ptr<LiveSession> Ide;
@@ -123,9 +126,14 @@ TEST_F(LiveIde, AGridButtonReleasedSelectsTheToolAndWithShiftLocksIt) {
 
 TEST_F(LiveIde, HoveringAButtonNamesItAndAfterThePauseShowsItsHint) {
     const auto [x, y] = GridButton(4);
+    const auto moved = std::chrono::steady_clock::now();
     MoveTo(Palette, x, y);
     ExpectSoon("window.statusBar.text", "\" TEdit\"");
-    EXPECT_EQ(Ide->Show("window.hint"), "null");
+    const std::string early = Ide->Show("window.hint");
+    // The pause runs in real time: on a busy machine it may have passed before the answer came.
+    if (std::chrono::steady_clock::now() - moved < HintPause) {
+        EXPECT_EQ(early, "null");
+    }
     Ide->Send("wait 800\n");
     const nlohmann::json hint = nlohmann::json::parse(Ide->Show("window.hint"));
     ASSERT_EQ(hint["text"], "TEdit") << hint;
