@@ -68,6 +68,7 @@ void ViewerLog(TSession& session, const TArgs& args);
 void ExpectViewer(TSession& session, const TArgs& args);
 void Echo(TSession& session, const TArgs& args);
 void Snapshot(TSession& session, const TArgs& args);
+void DemoPicture(TSession& session, const TArgs& args);
 void Help(TSession& session, const TArgs& args);
 
 } // namespace vornide

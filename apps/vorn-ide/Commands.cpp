@@ -92,6 +92,9 @@ const std::vector<TCommand>& CommandTable() {
         {"snapshot", 1, 2, "FILE [palette|dialog|ide|screen]",
          "write a PNG picture of the palette window, the open dialog, the IDE or the screen",
          Snapshot},
+        {"demo-picture", 1, 2, "NAME [palette|dialog|ide|screen]",
+         "with --snapshots DIR: write DIR/NAME.png as snapshot does and print its path",
+         DemoPicture},
         {"echo", 0, -1, "TEXT", "print TEXT", Echo},
         {"help", 0, 0, "", "list the commands", Help},
     };

@@ -25,6 +25,7 @@ echo ""
 echo "Choosing View > Vorn Palette shows the palette window."
 view
 wait 1000
+demo-picture 01-palette-window
 show window.visible
 echo "Its page list holds the pages of the IDE's palette, in the IDE's order:"
 show window.pageList.items
@@ -35,6 +36,7 @@ wait 1000
 show window.buttons.1.hint
 show window.buttons.1.glyph.blank
 show window.buttons.1.left
+demo-picture 02-standard-page screen
 wait 3000
 
 echo ""
@@ -43,6 +45,7 @@ select-page Additional
 wait 1000
 show ide.tabIndex
 show window.buttons.0.hint
+demo-picture 03-additional-page ide
 wait 3000
 
 echo ""
@@ -66,6 +69,7 @@ echo ""
 echo "With Shift held, the tool stays chosen: TLabel is dropped three times in a row."
 release TLabel shift
 show window.lockVisible
+demo-picture 04-shift-lock
 drop
 wait 1000
 drop
@@ -93,6 +97,7 @@ menu Data dbExpress
 wait 1000
 show window.pageList.itemIndex
 show window.buttons.0.hint
+demo-picture 05-dbexpress-page
 wait 3000
 
 echo ""
@@ -107,6 +112,7 @@ pick Standard Favourites
 pick Internet Favourites
 show dialog.rows.0
 show dialog.rows.13
+demo-picture 06-configuration-dialog dialog
 wait 2000
 echo "OK closes the dialog and saves the groups in vorn.ini."
 click SpeedButton_OK
@@ -125,6 +131,7 @@ echo ""
 echo "The about box shows the product title; clicking the logo closes it."
 click SpeedButton_About
 show dialog.title
+demo-picture 07-about-box dialog
 wait 2000
 click Image_Logo
 show dialog

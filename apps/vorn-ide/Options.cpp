@@ -83,7 +83,14 @@ TOptions ParseOptions(const std::vector<std::string>& args) {
             options.Faults.Include(*fault);
         } else if (arg == "--demo")
             options.Demo = true;
-        else if (arg == "--gui")
+        else if (arg == "--snapshots")
+            options.Snapshots = Absolute(value());
+        else if (arg == "--scale") {
+            const std::string& scale = value();
+            if (scale.size() != 1 || scale[0] < '1' || scale[0] > '4')
+                throw EUsageError("--scale takes 1, 2, 3 or 4, not " + scale);
+            options.Scale = scale[0] - '0';
+        } else if (arg == "--gui")
             options.Gui = true;
         else if (arg == "--help")
             options.Help = true;
@@ -97,6 +104,7 @@ TOptions ParseOptions(const std::vector<std::string>& args) {
             options.Script = arg;
     }
     if (options.Demo && options.Script) throw EUsageError("--demo takes no script");
+    if (options.Snapshots && !options.Demo) throw EUsageError("--snapshots goes with --demo");
     options.Root = Absolute(options.Root.empty() ? DefaultRoot() : options.Root);
     options.Package = options.Package.empty() ? DefaultPackage() : Absolute(options.Package);
     return options;
@@ -119,6 +127,8 @@ const std::string& UsageText() {
         "  --fault NAME        take a part of the IDE away (repeatable); NAME is one of\n" +
         FaultList() +
         "  --demo              run the narrated demonstration\n"
+        "  --snapshots DIR     with --demo: write a picture at each step into DIR\n"
+        "  --scale N           draw every picture N times larger (1 to 4)\n"
         "  --gui               real windows on the display, on the system clock; without a\n"
         "                      SCRIPT the IDE runs until its main form is closed\n"
         "  --help, --version\n"

@@ -25,6 +25,10 @@ struct TOptions {
     TViewerMode Viewer = TViewerMode::Auto;
     ide::TFaults Faults;
     bool Demo = false;
+    // --demo --snapshots DIR: the demonstration writes its pictures there.
+    std::optional<std::string> Snapshots;
+    // Device pixels to a logical pixel in every picture, 1 to 4.
+    int Scale = 1;
     bool Gui = false;
     bool Help = false;
     bool Version = false;

@@ -1,4 +1,5 @@
-// snapshot FILE [palette|dialog|ide|screen]: a PNG of a window as it is painted.
+// snapshot FILE [palette|dialog|ide|screen]: a PNG of a window as it is painted;
+// demo-picture NAME [KIND]: the same into the demonstration's picture folder, when it has one.
 #include "CommandHandlers.h"
 #include "ScriptError.h"
 #include "Session.h"
@@ -6,6 +7,8 @@
 #include "WindowAccess.h"
 
 #include "ide/Ide.h"
+
+#include <filesystem>
 
 namespace vornide {
 
@@ -16,10 +19,7 @@ vcl::TCustomForm& ShownForm(vcl::TCustomForm* form, const std::string& what) {
     return *form;
 }
 
-} // namespace
-
-void Snapshot(TSession& session, const TArgs& args) {
-    const std::string kind = args.size() > 1 ? args[1] : "palette";
+void WritePicture(TSession& session, const std::string& file, const std::string& kind) {
     std::unique_ptr<vcl::TBitmap> picture;
     if (kind == "palette")
         picture = FormPicture(ShownForm(PaletteWindow(session.Ide()), "the palette window"));
@@ -32,10 +32,27 @@ void Snapshot(TSession& session, const TArgs& args) {
     else
         throw EScriptError("snapshot takes palette, dialog, ide or screen, not " + kind);
     try {
-        picture->SaveToFile(args[0]);
+        picture->SaveToFile(file);
     } catch (const vcl::EInvalidGraphic& e) {
         throw EScriptError(e.Message());
     }
+}
+
+} // namespace
+
+void Snapshot(TSession& session, const TArgs& args) {
+    WritePicture(session, args[0], args.size() > 1 ? args[1] : "palette");
+}
+
+void DemoPicture(TSession& session, const TArgs& args) {
+    const std::optional<std::string>& folder = session.RunOptions().Snapshots;
+    if (!folder) return;
+    std::error_code error;
+    std::filesystem::create_directories(*folder, error);
+    if (error) throw EScriptError("cannot make the folder " + *folder + ": " + error.message());
+    const std::string file = (std::filesystem::path(*folder) / (args[0] + ".png")).string();
+    WritePicture(session, file, args.size() > 1 ? args[1] : "palette");
+    session.Out() << "picture: " << file << "\n";
 }
 
 } // namespace vornide

@@ -26,6 +26,8 @@ json ButtonList(const vcl::TPanel& panel) {
                       {"height", button->Height()},
                       {"flat", button->Flat()},
                       {"showsHint", button->ShowHint()},
+                      {"hovered", button->MouseInControl()},
+                      {"pressed", button->MousePressed() && button->MouseInControl()},
                       {"glyph", Glyph(*button->Glyph())}};
         const std::string page = ResultPage(*button);
         if (!page.empty()) entry["page"] = page;

@@ -116,6 +116,7 @@ int Run(const TOptions& options) {
         vcl::Application->SetClock(std::make_unique<vcl::TSystemClock>());
     else
         vcl::Application->SetClock(std::make_unique<vcl::TVirtualClock>());
+    vcl::Screen->SetScale(options.Scale);
 
     std::unique_ptr<screen::TLiveScreen> live;
     if (options.Gui) {
