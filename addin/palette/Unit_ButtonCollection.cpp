@@ -24,9 +24,9 @@ vcl::TSpeedButton* TButtonArray::AddButton(vcl::TWinControl* AParent) {
     Items.resize(static_cast<size_t>(FLastIndex) + 1);
     auto* button = static_cast<vcl::TSpeedButton*>(FButtonClass->Create(FOwner));
     Items[static_cast<size_t>(FLastIndex)] = button;
+    // Sized before it is placed: one move, with nothing on screen to repaint yet.
+    button->SetBounds(button->Left(), button->Top(), ButtonWidth, ButtonHeight);
     button->SetParent(AParent);
-    button->SetWidth(ButtonWidth);
-    button->SetHeight(ButtonHeight);
     FState = asIdle;
     return button;
 }

@@ -30,8 +30,13 @@ const TClassInfo& TBitmap::StaticClass() {
     return info;
 }
 
-TBitmap::TBitmap() : FCanvas(std::make_unique<TCanvas>(this)) {}
+TBitmap::TBitmap() = default;
 TBitmap::~TBitmap() = default;
+
+TCanvas* TBitmap::Canvas() const {
+    if (!FCanvas) FCanvas = std::make_unique<TCanvas>(const_cast<TBitmap*>(this));
+    return FCanvas.get();
+}
 
 void TBitmap::SetSize(int width, int height) {
     if (std::max(width, 0) == Width() && std::max(height, 0) == Height()) return;
@@ -49,7 +54,7 @@ TColor TBitmap::Pixel(int x, int y) const {
     return FPixels.Contains(x, y) ? ColorOfPixel(FPixels.At(x, y)) : clNone;
 }
 
-void TBitmap::SetPixel(int x, int y, TColor color) { FCanvas->SetPixels(x, y, color); }
+void TBitmap::SetPixel(int x, int y, TColor color) { Canvas()->SetPixels(x, y, color); }
 
 const uint32_t* TBitmap::ScanLine(int y) const {
     if (y < 0 || y >= Height()) throw EInvalidGraphic("Scan line index out of range");
@@ -92,7 +97,7 @@ void TBitmap::Assign(const TPersistent* source) {
         // Drawn aside first, so that this bitmap changes, and notifies, once.
         TBitmap drawn;
         drawn.FPixels.Resize(graphic->Width(), graphic->Height());
-        graphic->Draw(*drawn.FCanvas, Rect(0, 0, drawn.Width(), drawn.Height()));
+        graphic->Draw(*drawn.Canvas(), Rect(0, 0, drawn.Width(), drawn.Height()));
         FPixels = std::move(drawn.FPixels);
         FPixelFormat = pf24bit;
         CopyTransparent(*graphic);

@@ -211,10 +211,27 @@ void TCanvas::End() {
 
 void TCanvas::FillRect(const TRect& rect) {
     if (FBrush->Style() == bsClear) return;
+    if (FBrush->Style() == bsSolid) return FillSolid(rect);
     TContext* c = Begin();
     if (!c) return;
     FillArea(c->Cairo, rect, FBrush->Color(), FBrush->Style());
     End();
+}
+
+// The pixels Cairo would set, without antialiasing, for a solid fill: written directly, as a
+// picture's blank is filled before every tool is painted into it.
+void TCanvas::FillSolid(TRect rect) {
+    if (!FSurface || FSurface->Empty()) return;
+    OffsetRect(rect, FOrigin.X, FOrigin.Y);
+    const TRect area = IntersectRect(rect, VisibleClip());
+    if (area.IsEmpty()) return;
+    const uint32_t pixel = PixelOf(FBrush->Color());
+    TPixelBuffer& pixels = FSurface->FPixels;
+    for (int y = area.Top * FScale; y < area.Bottom * FScale; ++y) {
+        uint32_t* row = &pixels.At(0, y);
+        std::fill(row + area.Left * FScale, row + area.Right * FScale, pixel);
+    }
+    FSurface->PixelsChanged();
 }
 
 void TCanvas::FrameRect(const TRect& r) {

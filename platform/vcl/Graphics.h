@@ -264,7 +264,8 @@ public:
     void SetSize(int width, int height);
     TPixelFormat PixelFormat() const { return FPixelFormat; }
     void SetPixelFormat(TPixelFormat format);
-    TCanvas* Canvas() const { return FCanvas.get(); }
+    // Made at its first use: most bitmaps (a button's glyph) are only assigned and drawn.
+    TCanvas* Canvas() const;
 
     // clNone outside the bitmap.
     TColor Pixel(int x, int y) const;
@@ -291,7 +292,7 @@ private:
     void PixelsChanged() { Changed(); }
     TPixelBuffer FPixels;
     TPixelFormat FPixelFormat = pfDevice;
-    std::unique_ptr<TCanvas> FCanvas;
+    mutable std::unique_ptr<TCanvas> FCanvas;
 };
 
 VCL_ENUM(TTextFormats, tfBottom, tfCalcRect, tfCenter, tfEndEllipsis, tfNoClip, tfNoPrefix, tfRight,
@@ -378,6 +379,7 @@ private:
     // empty bitmap. End tells the bitmap it changed.
     TContext* Begin() const;
     void End();
+    void FillSolid(TRect rect);
     // The part of the bitmap drawing reaches, in logical pixels of the bitmap.
     TRect VisibleClip() const;
     TBitmap* FSurface;

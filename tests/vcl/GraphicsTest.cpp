@@ -196,6 +196,37 @@ TEST(Canvas, FillRectClipsAndClearBrushLeavesPixels) {
     EXPECT_EQ(b->Canvas()->ClipRect(), Rect(0, 0, 4, 3));
 }
 
+// A solid fill sets the pixels that Cairo's fill of the same area sets (a rectangle without
+// an outline, one pixel larger), under every scale and viewport.
+TEST(Canvas, SolidFillSetsThePixelsOfTheDrawnFill) {
+    const struct {
+        int Scale;
+        TPoint Origin;
+        TRect Clip;
+        TRect Fill;
+    } cases[] = {
+        {1, {0, 0}, Rect(0, 0, 1 << 20, 1 << 20), Rect(1, 1, 4, 3)},
+        {1, {0, 0}, Rect(0, 0, 1 << 20, 1 << 20), Rect(-3, 2, 20, 9)},
+        {2, {1, 1}, Rect(1, 1, 5, 4), Rect(0, -1, 3, 2)},
+        {3, {-1, 2}, Rect(0, 0, 3, 3), Rect(1, 0, 3, 2)},
+        {2, {0, 0}, Rect(0, 0, 1 << 20, 1 << 20), Rect(6, 0, 9, 5)},
+    };
+    for (const auto& t : cases) {
+        std::unique_ptr<TBitmap> filled = Filled(12, 10, clWhite), drawn = Filled(12, 10, clWhite);
+        for (TBitmap* b : {filled.get(), drawn.get()}) {
+            b->Canvas()->SetScale(t.Scale);
+            b->Canvas()->SetViewport(t.Origin, t.Clip);
+            b->Canvas()->Brush()->SetColor(clFuchsia);
+            b->Canvas()->Pen()->SetStyle(psClear);
+        }
+        filled->Canvas()->FillRect(t.Fill);
+        drawn->Canvas()->Rectangle(t.Fill.Left, t.Fill.Top, t.Fill.Right + 1, t.Fill.Bottom + 1);
+        EXPECT_EQ(Rows(*filled, {{clWhite, '.'}, {clFuchsia, 'f'}}),
+                  Rows(*drawn, {{clWhite, '.'}, {clFuchsia, 'f'}}))
+            << "scale " << t.Scale << ", fill from " << t.Fill.Left << "," << t.Fill.Top;
+    }
+}
+
 TEST(Canvas, RectangleOutlinesWithPenAndExcludesRightBottom) {
     auto b = Filled(6, 6, clWhite);
     TCanvas& c = *b->Canvas();
