@@ -61,8 +61,10 @@ void TVornPalette::BuildPopMenu(const vcl::TStrings& groups) {
         vcl::TMenuItem* entry = PopupMenu_Pages->Items()->Items(i);
         groupEntries.try_emplace(MatchKey(entry->Caption()), entry);
     }
+    // The menu owns its entries and frees them with itself: with the window as their owner,
+    // each freed entry would be searched for in the window's whole component list.
     auto newEntry = [this](const std::string& caption, int32_t tag) {
-        auto* entry = new vcl::TMenuItem(this);
+        auto* entry = new vcl::TMenuItem(nullptr);
         entry->SetCaption(caption);
         entry->SetTag(tag);
         entry->OnClick = [this](vcl::TObject* sender) { PopUpItemClick(sender); };
