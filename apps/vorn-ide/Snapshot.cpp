@@ -56,15 +56,7 @@ std::unique_ptr<vcl::TBitmap> ScreenPicture() {
         desktop.CopyRect(Scaled(form->BoundsRect(), scale), *buffer.Canvas(),
                          vcl::Rect(0, 0, buffer.Width(), buffer.Height()));
     }
-    for (int i = 0; i < vcl::Screen->FormCount(); ++i) {
-        const vcl::TCustomForm& form = *vcl::Screen->Forms(i);
-        for (int c = 0; c < form.ComponentCount(); ++c) {
-            const auto* menu = dynamic_cast<const vcl::TPopupMenu*>(form.Components(c));
-            if (menu && menu->PoppedUp())
-                DrawOnDesktop(desktop, menu->PopupBounds(), scale,
-                              [menu](vcl::TCanvas& canvas) { menu->PaintPopup(canvas); });
-        }
-    }
+    // The open lists and menus, each level of a menu a popup of its own.
     for (const vcl::TPopup* popup : vcl::Input().Popups())
         DrawOnDesktop(desktop, popup->PopupBounds(), scale,
                       [popup](vcl::TCanvas& canvas) { popup->PaintPopup(canvas); });

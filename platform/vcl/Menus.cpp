@@ -1,5 +1,7 @@
 #include "Menus.h"
 
+#include "MenuPopup.h"
+
 #include "Published.h"
 
 #include <algorithm>
@@ -21,6 +23,7 @@ const TClassInfo& TMenuItem::StaticClass() {
 TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) {}
 
 TMenuItem::~TMenuItem() {
+    CloseOpenMenu();
     while (!FItems.empty()) {
         TMenuItem* last = FItems.back();
         FItems.pop_back();
@@ -43,12 +46,14 @@ void TMenuItem::Insert(int index, TMenuItem* item) {
     if (item->FParent) item->FParent->Remove(item);
     if (index < 0 || index > Count())
         throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+    CloseOpenMenu();
     FItems.insert(FItems.begin() + index, item);
     item->FParent = this;
 }
 
 void TMenuItem::Delete(int index) {
     TMenuItem* item = Items(index);
+    CloseOpenMenu();
     FItems.erase(FItems.begin() + index);
     item->FParent = nullptr;
 }
@@ -79,9 +84,13 @@ TMenu* TMenuItem::GetParentMenu() const {
     return root->FMenu;
 }
 
+void TMenuItem::CloseOpenMenu() {
+    if (auto* popup = dynamic_cast<TPopupMenu*>(GetParentMenu())) popup->CloseMenu();
+}
+
 void TMenuItem::Click() {
     if (!FEnabled) return;
-    if (auto* popup = dynamic_cast<TPopupMenu*>(GetParentMenu())) popup->CloseMenu();
+    CloseOpenMenu();
     DoEvent(*this, OnClick, this);
 }
 
@@ -121,10 +130,20 @@ const TClassInfo& TPopupMenu::StaticClass() {
     return info;
 }
 
+TPopupMenu::TPopupMenu(TComponent* AOwner) : TMenu(AOwner) {}
+
+TPopupMenu::~TPopupMenu() = default;
+
 void TPopupMenu::Popup(int x, int y) {
     FPopupPoint = {x, y};
     DoEvent(*this, OnPopup, this);
     FPoppedUp = true;
+    FOpen = std::make_unique<TMenuPopup>(*Items(), FPopupPoint, [this] { CloseMenu(); });
+}
+
+void TPopupMenu::CloseMenu() {
+    FPoppedUp = false;
+    FOpen.reset();
 }
 
 namespace {

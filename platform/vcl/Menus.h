@@ -4,12 +4,14 @@
 #include "Controls.h"
 #include "Types.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace vcl {
 
 class TMenu;
+class TMenuPopup;
 
 class TMenuItem : public TComponent {
     VCL_DECLARE_CLASS(TMenuItem, TComponent)
@@ -57,6 +59,8 @@ public:
 
 private:
     friend class TMenu;
+    // A pop-up menu open on the screen shows the items as they were: a change closes it.
+    void CloseOpenMenu();
     std::string FCaption;
     bool FEnabled = true;
     bool FVisible = true;
@@ -97,30 +101,30 @@ void PaintMenuBar(TCanvas& canvas, const TMenuItem& items, const TRect& bar);
 TPoint MenuPopupSize(const TMenuItem& items);
 // Draws that list at the canvas's origin: a raised frame, the captions with the check mark of
 // a checked item, "-" items as separators, an arrow for an item with sub-items, disabled items
-// greyed.
-void PaintMenuPopup(TCanvas& canvas, const TMenuItem& items);
+// greyed, and the visible item at `highlighted` (-1: none) in the selection colours.
+void PaintMenuPopup(TCanvas& canvas, const TMenuItem& items, int highlighted = -1);
 
 // Popup records where it was shown and keeps the menu up until an item is clicked or the
 // menu is closed, so that input can choose an entry.
 class TPopupMenu : public TMenu {
     VCL_DECLARE_CLASS(TPopupMenu, TMenu)
 public:
-    using TMenu::TMenu;
+    explicit TPopupMenu(TComponent* AOwner);
+    ~TPopupMenu() override;
 
-    // Screen coordinates. Runs OnPopup, then shows the menu.
+    // Screen coordinates. Runs OnPopup, then shows the menu: open on the screen, it takes the
+    // mouse and keys first (MenuPopup.h).
     void Popup(int x, int y);
     TPoint PopupPoint() const { return FPopupPoint; }
     bool PoppedUp() const { return FPoppedUp; }
-    void CloseMenu() { FPoppedUp = false; }
-    // Where the shown menu lies on the screen, and its picture (PaintMenuPopup).
-    TRect PopupBounds() const;
-    void PaintPopup(TCanvas& canvas) const { PaintMenuPopup(canvas, *Items()); }
+    void CloseMenu();
 
     TNotifyEvent OnPopup;
 
 private:
     TPoint FPopupPoint;
     bool FPoppedUp = false;
+    std::unique_ptr<TMenuPopup> FOpen; // its first level while it is up
 };
 
 } // namespace vcl

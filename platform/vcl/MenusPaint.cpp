@@ -69,12 +69,7 @@ TPoint MenuPopupSize(const TMenuItem& items) {
     return {width + CheckColumn + ArrowColumn + 6, height + 6};
 }
 
-TRect TPopupMenu::PopupBounds() const {
-    const TPoint size = MenuPopupSize(*Items());
-    return Bounds(FPopupPoint.X, FPopupPoint.Y, size.X, size.Y);
-}
-
-void PaintMenuPopup(TCanvas& canvas, const TMenuItem& items) {
+void PaintMenuPopup(TCanvas& canvas, const TMenuItem& items, int highlighted) {
     const TPoint size = MenuPopupSize(items);
     TRect r = Rect(0, 0, size.X, size.Y);
     DrawRaisedEdge(canvas, r);
@@ -82,7 +77,9 @@ void PaintMenuPopup(TCanvas& canvas, const TMenuItem& items) {
     canvas.FillRect(r);
     UseMenuFont(canvas);
     int y = r.Top + 1;
+    int index = -1;
     for (const TMenuItem* item : VisibleItems(items)) {
+        ++index;
         if (IsSeparator(*item)) {
             TRect line = Rect(r.Left + 1, y + 3, r.Right - 1, y + 5);
             Frame3D(canvas, line, clBtnShadow, clBtnHighlight, 1);
@@ -90,7 +87,13 @@ void PaintMenuPopup(TCanvas& canvas, const TMenuItem& items) {
             continue;
         }
         const TRect row = Rect(r.Left, y, r.Right, y + MenuRowHeight);
-        const TColor ink = item->Enabled() ? clMenuText : clGrayText;
+        const bool lit = index == highlighted;
+        if (lit) {
+            canvas.Brush()->SetColor(clHighlight);
+            canvas.FillRect(row);
+        }
+        const TColor ink = lit ? clHighlightText : item->Enabled() ? clMenuText : clGrayText;
+        canvas.Font()->SetColor(ink);
         if (item->Checked())
             DrawCheckMark(canvas, Rect(row.Left, row.Top, row.Left + CheckColumn, row.Bottom), ink);
         DrawCaption(canvas,

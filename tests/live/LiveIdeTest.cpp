@@ -208,3 +208,27 @@ TEST_F(LiveIde, AClickOnTheDesignerDropsTheChosenToolWhereItWasClicked) {
     const ScreenPicture after = Ide->TakeScreenPicture("dropped");
     EXPECT_EQ(after.At(form.X + 130, form.Y + 100), WindowWhite);
 }
+
+TEST_F(LiveIde, APageIsChosenInThePageMenuUnderItsGroup) {
+    // The menu is built anew with the groups; a menu that changes while it is open closes, so
+    // the timed refresh that follows is let run first.
+    Ide->Send("edit-ini [HEADER] Groups=Tools [GROUP] Additional=Tools\n"
+              "click SpeedButton_Refresh\nwait 400\n");
+    ASSERT_EQ(Ide->Show("window.popup"), "null");
+    Click(Palette, 104 + 14, 5 + 14); // SpeedButton_Tree
+    // The menu opens under the button: a three-pixel frame, then 19 pixels an entry, "Other"
+    // (the pages of no group) above "Tools"; a group's pages open beside it.
+    const WindowGeometry menu{"", Palette.X + 104, Palette.Y + 33};
+    ExpectSoon("window.popup", "{\"menu\":\"PopupMenu_Pages\",\"x\":" + std::to_string(menu.X) +
+                                   ",\"y\":" + std::to_string(menu.Y) + "}");
+    MoveTo(menu, 40, 3 + 19 + 9);
+    Ide->WaitForPopupAt(menu.X + 110, menu.Y + 19 + 9, Palette.Id);
+    const ScreenPicture open = Ide->TakeScreenPicture("menu");
+    EXPECT_EQ(open.At(menu.X + 10, menu.Y + 3 + 19 + 2), Highlight); // "Tools"
+    EXPECT_EQ(open.At(menu.X + 10, menu.Y + 3 + 2), BtnFace);        // "Other"
+
+    Ide->Xdotool({"click", "1"}); // "Additional", under the mouse in the group's level
+    ExpectSoon("window.pageList.itemIndex", "1");
+    EXPECT_EQ(Ide->Show("window.popup"), "null");
+    EXPECT_EQ(nlohmann::json::parse(Ide->Show("screen")).size(), 2u);
+}

@@ -196,6 +196,8 @@ std::string MissingProgram() {
 }
 
 LiveSession::LiveSession(const std::vector<std::string>& options) {
+    // An IDE that ended early is an error to report, not a signal that ends the test.
+    std::signal(SIGPIPE, SIG_IGN);
     char pattern[] = "/tmp/vorn-live-XXXXXX";
     if (!::mkdtemp(pattern)) throw std::runtime_error("no temporary folder");
     FFolder = pattern;

@@ -5,6 +5,7 @@
 #include "Forms.h"
 #include "Hints.h"
 #include "Input.h"
+#include "Menus.h"
 #include "StdCtrls.h"
 
 #include <gtest/gtest.h>
@@ -384,4 +385,73 @@ TEST_F(InputFixture, AHintShowsAfterThePauseAndHidesAfterTheHidePauseOrOnLeaving
     EXPECT_EQ(shown(), "TLabel");
     input.MouseExit(Form.get());
     EXPECT_EQ(shown(), "(none)");
+}
+
+TEST_F(InputFixture, APopupMenuOpensItsLevelsByMouseAndKeysAndChoosesAnEntry) {
+    auto* menu = new TPopupMenu(Form.get());
+    std::vector<std::string> clicks;
+    auto item = [&](TMenuItem* parent, const std::string& caption) {
+        auto* entry = new TMenuItem(Form.get());
+        entry->SetCaption(caption);
+        entry->OnClick = [&clicks, caption](TObject*) { clicks.push_back(caption); };
+        parent->Add(entry);
+        return entry;
+    };
+    item(item(menu->Items(), "Other"), "Standard");
+    item(menu->Items(), "-");
+    TMenuItem* tools = item(menu->Items(), "Tools");
+    item(tools, "Additional");
+    item(tools, "Win32");
+    item(menu->Items(), "Off")->SetEnabled(false);
+    TInput& input = Input();
+
+    // A three-pixel frame, rows of 19 pixels, a separator of 9.
+    menu->Popup(100, 60);
+    ASSERT_EQ(input.Popups().size(), 1u);
+    const TRect bounds = input.Popups()[0]->PopupBounds();
+    EXPECT_EQ(bounds, Bounds(100, 60, bounds.Width(), 3 + 19 + 9 + 19 + 19 + 3));
+    const int toolsY = 60 + 3 + 19 + 9 + 5;
+    // The mouse on a group opens its level beside it, level with the group's row.
+    input.MouseMove(Form.get(), {110, toolsY}, {});
+    ASSERT_EQ(input.Popups().size(), 2u);
+    const TRect level = input.Popups()[1]->PopupBounds();
+    EXPECT_EQ(Point(level.Left, level.Top), Point(bounds.Right - 3, 60 + 3 + 19 + 9 - 3));
+    // Escape closes that level only; Down passes the disabled entry's row, then wraps.
+    input.KeyDown(Form.get(), VK_ESCAPE, {});
+    EXPECT_EQ(input.Popups().size(), 1u);
+    input.KeyDown(Form.get(), VK_DOWN, {});
+    input.KeyDown(Form.get(), VK_RETURN, {}); // "Off" does nothing
+    input.KeyDown(Form.get(), VK_DOWN, {});
+    input.KeyDown(Form.get(), VK_RIGHT, {}); // "Other"'s level, on "Standard"
+    ASSERT_EQ(input.Popups().size(), 2u);
+    input.KeyDown(Form.get(), VK_RETURN, {});
+    EXPECT_EQ(clicks, std::vector<std::string>{"Standard"});
+    EXPECT_FALSE(menu->PoppedUp());
+    EXPECT_TRUE(input.Popups().empty());
+
+    // A click in a group's level chooses its entry.
+    menu->Popup(100, 60);
+    input.MouseMove(Form.get(), {110, toolsY}, {});
+    const TPoint win32{level.Left + 10, level.Top + 3 + 19 + 5};
+    input.MouseMove(Form.get(), win32, {});
+    input.MouseDown(Form.get(), win32, mbLeft, {});
+    input.MouseUp(Form.get(), win32, mbLeft, {});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Standard", "Win32"}));
+    EXPECT_TRUE(input.Popups().empty());
+
+    // A press elsewhere closes the whole menu without a choice.
+    menu->Popup(100, 60);
+    input.MouseMove(Form.get(), {110, toolsY}, {});
+    input.MouseDown(Form.get(), OnForm(250, 150), mbLeft, {});
+    input.MouseUp(Form.get(), OnForm(250, 150), mbLeft, {});
+    EXPECT_FALSE(menu->PoppedUp());
+    EXPECT_TRUE(input.Popups().empty());
+    EXPECT_EQ(clicks.size(), 2u);
+
+    // An open menu shows its items as they were: freeing one closes it.
+    menu->Popup(100, 60);
+    input.MouseMove(Form.get(), {110, toolsY}, {});
+    tools->Items(1)->Free();
+    EXPECT_FALSE(menu->PoppedUp());
+    EXPECT_TRUE(input.Popups().empty());
 }

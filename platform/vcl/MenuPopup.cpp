@@ -1,0 +1,113 @@
+#include "MenuPopup.h"
+
+#include <algorithm>
+
+namespace vcl {
+
+namespace {
+constexpr int Edge = 2; // the raised frame; the rows start a pixel inside it
+
+bool IsSeparator(const TMenuItem& item) { return item.Caption() == "-"; }
+int RowHeight(const TMenuItem& item) {
+    return IsSeparator(item) ? MenuSeparatorHeight : MenuRowHeight;
+}
+} // namespace
+
+TMenuPopup::TMenuPopup(TMenuItem& items, TPoint origin, std::function<void()> closeLevel)
+    : FItems(items), FOrigin(origin), FSize(MenuPopupSize(items)),
+      FCloseLevel(std::move(closeLevel)) {
+    Input().PopupOpened(this);
+}
+
+TMenuPopup::~TMenuPopup() { FNext.reset(); }
+
+std::vector<TMenuItem*> TMenuPopup::Shown() const {
+    std::vector<TMenuItem*> shown;
+    for (int i = 0; i < FItems.Count(); ++i)
+        if (FItems.Items(i)->Visible()) shown.push_back(FItems.Items(i));
+    return shown;
+}
+
+TRect TMenuPopup::ItemRect(int index) const {
+    const std::vector<TMenuItem*> shown = Shown();
+    int top = Edge + 1;
+    for (int i = 0; i < index; ++i)
+        top += RowHeight(*shown[static_cast<size_t>(i)]);
+    return Rect(Edge, top, FSize.X - Edge, top + RowHeight(*shown[static_cast<size_t>(index)]));
+}
+
+TRect TMenuPopup::PopupBounds() const { return Bounds(FOrigin.X, FOrigin.Y, FSize.X, FSize.Y); }
+
+int TMenuPopup::ItemAt(TPoint screen) const {
+    const TPoint p{screen.X - FOrigin.X, screen.Y - FOrigin.Y};
+    const int count = static_cast<int>(Shown().size());
+    for (int i = 0; i < count; ++i)
+        if (ItemRect(i).Contains(p)) return i;
+    return -1;
+}
+
+void TMenuPopup::Highlight(int index, bool openNext) {
+    const std::vector<TMenuItem*> shown = Shown();
+    if (index >= 0 && IsSeparator(*shown[static_cast<size_t>(index)])) index = -1;
+    if (index != FHighlight) {
+        FHighlight = index;
+        FNext.reset();
+    }
+    if (index < 0 || FNext || !openNext) return;
+    TMenuItem& item = *shown[static_cast<size_t>(index)];
+    if (item.Count() == 0 || !item.Enabled()) return;
+    const TRect r = ItemRect(index);
+    FNext = std::make_unique<TMenuPopup>(
+        item, TPoint{PopupBounds().Right - Edge - 1, FOrigin.Y + r.Top - Edge - 1},
+        [this] { FNext.reset(); });
+}
+
+void TMenuPopup::Choose(int index) {
+    if (index < 0) return;
+    TMenuItem* item = Shown()[static_cast<size_t>(index)];
+    if (IsSeparator(*item) || item->Count() > 0 || !item->Enabled()) return;
+    item->Click(); // closes the menu (and so frees this level) first
+}
+
+void TMenuPopup::PopupMouseMove(TPoint screen) {
+    const int index = ItemAt(screen);
+    // Leaving the items keeps the level opened from the last one, as a menu does.
+    if (index >= 0) Highlight(index, true);
+}
+
+void TMenuPopup::PopupClick(TPoint screen) { Choose(ItemAt(screen)); }
+
+bool TMenuPopup::PopupKeyDown(TKey key) {
+    const std::vector<TMenuItem*> shown = Shown();
+    const int count = static_cast<int>(shown.size());
+    switch (key) {
+    case VK_DOWN:
+    case VK_UP:
+        for (int step = 1; step <= count; ++step) {
+            const int from = FHighlight < 0 ? (key == VK_DOWN ? -1 : count) : FHighlight;
+            const int next = ((from + (key == VK_DOWN ? step : -step)) % count + count) % count;
+            if (!IsSeparator(*shown[static_cast<size_t>(next)])) {
+                Highlight(next, false);
+                break;
+            }
+        }
+        return true;
+    case VK_RIGHT:
+        Highlight(FHighlight, true);
+        if (FNext) FNext->PopupKeyDown(VK_DOWN);
+        return true;
+    case VK_LEFT:
+        if (Input().Popups().front() == this) return true;
+        ClosePopup();
+        return true;
+    case VK_RETURN:
+        Choose(FHighlight);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TMenuPopup::PaintPopup(TCanvas& canvas) const { PaintMenuPopup(canvas, FItems, FHighlight); }
+
+} // namespace vcl

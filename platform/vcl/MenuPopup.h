@@ -1,0 +1,53 @@
+// A level of a pop-up menu open on the screen (not a public header: menus use it). Its visible
+// items stand in a column, the one under the mouse or reached with the arrow keys highlighted;
+// highlighting an item that has items of its own opens the next level beside it. A click on
+// any other item chooses it: the whole menu closes, then the item's Click runs.
+#pragma once
+
+#include "Input.h"
+#include "Menus.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace vcl {
+
+class TMenuPopup : public TPopup {
+public:
+    // `items`: the item whose items it shows; `origin`: its top-left corner on the screen;
+    // `closeLevel`: takes this level down (its opener frees it).
+    TMenuPopup(TMenuItem& items, TPoint origin, std::function<void()> closeLevel);
+    ~TMenuPopup() override;
+    TMenuPopup(const TMenuPopup&) = delete;
+    TMenuPopup& operator=(const TMenuPopup&) = delete;
+
+    TRect PopupBounds() const override;
+    void PopupMouseMove(TPoint screen) override;
+    void PopupClick(TPoint screen) override;
+    // Up and Down move the highlight, Right opens the highlighted item's level, Left closes
+    // this level (not the first), Enter chooses.
+    bool PopupKeyDown(TKey key) override;
+    void ClosePopup() override { FCloseLevel(); }
+    // The menu's look (PaintMenuPopup), the highlighted item in the selection colours.
+    void PaintPopup(TCanvas& canvas) const override;
+
+    int Highlighted() const { return FHighlight; }
+
+private:
+    std::vector<TMenuItem*> Shown() const;
+    // The item's place, in the popup's coordinates.
+    TRect ItemRect(int index) const;
+    int ItemAt(TPoint screen) const;
+    // `openNext`: an item with items of its own opens its level too (the mouse does so).
+    void Highlight(int index, bool openNext);
+    void Choose(int index);
+    TMenuItem& FItems;
+    TPoint FOrigin;
+    TPoint FSize; // the items do not change while it is open (a change closes the menu)
+    int FHighlight = -1;
+    std::function<void()> FCloseLevel;
+    std::unique_ptr<TMenuPopup> FNext; // the level opened from the highlighted item
+};
+
+} // namespace vcl
