@@ -2,7 +2,6 @@
 
 #include "Hints.h"
 #include "Input.h"
-#include "Menus.h"
 
 namespace vornide {
 
