@@ -65,6 +65,8 @@ vcl::TComponent* TFormDesigner::Insert(vcl::TComponentClass cls, const TToolClas
                                      : DropSize(cls->ClassName());
         control->SetParent(FForm.get());
         control->SetBounds(at.X, at.Y, size.X, size.Y);
+        // A new control shows its name, as the IDE gives it.
+        control->SetText(component->Name());
     }
     FSelection.Select(component.get());
     return component.release();

@@ -197,16 +197,16 @@ TEST_F(LiveIde, AClickOnTheDesignerDropsTheChosenToolWhereItWasClicked) {
     Click(Palette, ex, ey);
     ExpectSoon("ide.selectedTool", "\"TEdit\"");
     const ScreenPicture before = Ide->TakeScreenPicture("designer");
-    EXPECT_EQ(before.At(form.X + 130, form.Y + 100), BtnFace);
+    EXPECT_EQ(before.At(form.X + 220, form.Y + 100), BtnFace);
 
     Click(form, 120, 90);
     ExpectSoon("ide.designers.0.components", "[\"Edit1\"]");
     EXPECT_EQ(Ide->Show("ide.designerForms.0.controls"),
               "[{\"left\":120,\"name\":\"Edit1\",\"top\":90}]");
     EXPECT_EQ(Ide->Show("ide.selectedTool"), "\"\"");
-    // The edit stands on the designer's window there, white inside its frame.
+    // The edit stands on the designer's window there, white inside its frame, past its text.
     const ScreenPicture after = Ide->TakeScreenPicture("dropped");
-    EXPECT_EQ(after.At(form.X + 130, form.Y + 100), WindowWhite);
+    EXPECT_EQ(after.At(form.X + 220, form.Y + 100), WindowWhite);
 }
 
 TEST_F(LiveIde, APageIsChosenInThePageMenuUnderItsGroup) {
