@@ -83,6 +83,13 @@ vcl::TRect TComponentPalette::ToolRect(int index) const {
     return vcl::Bounds(left + index * ToolPictureSize, 0, ToolPictureSize, ToolPictureSize);
 }
 
+void TComponentPalette::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
+    vcl::TCustomControl::MouseDown(button, shift, x, y);
+    if (button != vcl::mbLeft) return;
+    for (int i = 0; i < PalToolCount(); ++i)
+        if (ToolRect(i).Contains({x, y})) return SetSelectedIndex(i);
+}
+
 void TComponentPalette::Paint(vcl::TCanvas& canvas) const {
     canvas.FillRect(vcl::Rect(0, 0, Width(), Height()));
     const auto& tools = Tools();

@@ -49,6 +49,9 @@ public:
     // Where a tool's picture lies, in the palette's coordinates.
     vcl::TRect ToolRect(int index) const;
 
+    // A left press on a tool's picture selects it.
+    void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
+
 protected:
     void Paint(vcl::TCanvas& canvas) const override;
     // The selector sunken while no tool is selected.

@@ -31,28 +31,23 @@ bool Resizable(const vcl::TCustomForm& form) {
     return form.BorderStyle() == vcl::bsSizeable || form.BorderStyle() == vcl::bsSizeToolWin;
 }
 
-// The client area on the screen, where the native window goes.
-vcl::TRect ClientBounds(const vcl::TCustomForm& form) {
-    const vcl::TPoint origin = form.ClientOrigin();
-    return vcl::Bounds(origin.X, origin.Y, form.ClientWidth(), form.ClientHeight());
-}
-
 vcl::TRect Scaled(const vcl::TRect& r, int scale) {
     return {r.Left * scale, r.Top * scale, r.Right * scale, r.Bottom * scale};
 }
 
-// The window system moved the window of `form` to `origin` (its client area's corner).
+// The window system moved the window of `form` to `origin` (its area's corner).
 void MoveForm(vcl::TCustomForm& form, vcl::TPoint origin) {
-    const vcl::TPoint now = form.ClientOrigin();
-    if (origin == now) return;
-    form.SetBounds(form.Left() + origin.X - now.X, form.Top() + origin.Y - now.Y, form.Width(),
+    const vcl::TRect now = WindowArea(form);
+    if (origin.X == now.Left && origin.Y == now.Top) return;
+    form.SetBounds(form.Left() + origin.X - now.Left, form.Top() + origin.Y - now.Top, form.Width(),
                    form.Height());
 }
 
-void SizeForm(vcl::TCustomForm& form, int clientWidth, int clientHeight) {
-    if (clientWidth == form.ClientWidth() && clientHeight == form.ClientHeight()) return;
-    form.SetBounds(form.Left(), form.Top(), clientWidth + form.Width() - form.ClientWidth(),
-                   clientHeight + form.Height() - form.ClientHeight());
+void SizeForm(vcl::TCustomForm& form, int width, int height) {
+    const vcl::TRect now = WindowArea(form);
+    if (width == now.Width() && height == now.Height()) return;
+    form.SetBounds(form.Left(), form.Top(), form.Width() + width - now.Width(),
+                   form.Height() + height - now.Height());
 }
 
 } // namespace
@@ -140,7 +135,7 @@ void TLiveScreen::Update() {
         auto it = std::find_if(FWindows.begin(), FWindows.end(), [&](auto& window) {
             return window->Form == w.Form && window->Popup == w.Popup && window->Hint == w.Hint;
         });
-        const vcl::TRect bounds = w.Form    ? ClientBounds(*w.Form)
+        const vcl::TRect bounds = w.Form    ? WindowArea(*w.Form)
                                   : w.Popup ? w.Popup->PopupBounds()
                                             : w.Hint->BoundsRect();
         const std::string title = w.Form ? w.Form->Caption() : "";
@@ -278,12 +273,12 @@ void TLiveScreen::Post(const void* native) {
             case SDL_WINDOWEVENT_MOVED:
                 if (!form) return;
                 MoveForm(*form, {e.data1 / scale, e.data2 / scale});
-                window->Bounds = ClientBounds(*form);
+                window->Bounds = WindowArea(*form);
                 break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 if (!form) return;
                 SizeForm(*form, e.data1 / scale, e.data2 / scale);
-                window->Bounds = ClientBounds(*form);
+                window->Bounds = WindowArea(*form);
                 PresentAll(*window);
                 break;
             case SDL_WINDOWEVENT_EXPOSED:

@@ -1,6 +1,7 @@
 #include "screen/WindowPicture.h"
 
 #include "Graphics.h"
+#include "Menus.h"
 
 #include <functional>
 
@@ -35,12 +36,18 @@ void DrawPicture(SDL_Surface& surface, int width, int height,
 
 int DeviceScale() { return vcl::Screen->Scale(); }
 
+vcl::TRect WindowArea(const vcl::TCustomForm& form) {
+    const vcl::TPoint origin = form.ClientOrigin();
+    const int menu = form.Menu() ? vcl::MenuBarHeight : 0;
+    return vcl::Bounds(origin.X, origin.Y - menu, form.ClientWidth(), form.ClientHeight() + menu);
+}
+
 std::vector<SDL_Rect> CopyForm(vcl::TCustomForm& form, SDL_Surface& surface, bool all) {
     form.Update();
     const int scale = DeviceScale();
-    // The back buffer holds the form with its frame; the window shows the client area.
-    const vcl::TPoint client = form.ClientOrigin();
-    const SDL_Point offset{(client.X - form.Left()) * scale, (client.Y - form.Top()) * scale};
+    // The back buffer holds the form with its frame; the window shows its area of it.
+    const vcl::TRect area = WindowArea(form);
+    const SDL_Point offset{(area.Left - form.Left()) * scale, (area.Top - form.Top()) * scale};
     const std::vector<vcl::TRect> painted = form.TakePaintedRects();
     const SDL_Rect whole{0, 0, surface.w, surface.h};
     std::vector<SDL_Rect> parts;

@@ -15,7 +15,11 @@ namespace screen {
 // Device pixels to a logical pixel: the library's scale.
 int DeviceScale();
 
-// Copies the form's client area from its back buffer into the surface: all of it, or only the
+// The part of a form its native window shows, on the screen: the client area and the menu bar
+// above it (the window system draws the title bar and the border).
+vcl::TRect WindowArea(const vcl::TCustomForm& form);
+
+// Copies the form's window area from its back buffer into the surface: all of it, or only the
 // parts repainted since the last copy. The parts copied, in the surface's pixels.
 std::vector<SDL_Rect> CopyForm(vcl::TCustomForm& form, SDL_Surface& surface, bool all);
 void DrawPopup(const vcl::TPopup& popup, SDL_Surface& surface);

@@ -232,3 +232,16 @@ TEST_F(LiveIde, APageIsChosenInThePageMenuUnderItsGroup) {
     EXPECT_EQ(Ide->Show("window.popup"), "null");
     EXPECT_EQ(nlohmann::json::parse(Ide->Show("screen")).size(), 2u);
 }
+
+TEST_F(LiveIde, AToolOfTheIdesOwnPaletteIsSelectedByAClick) {
+    const WindowGeometry main = Ide->WaitForWindow("Delphi 7");
+    // The page chosen in the palette window resets the IDE's palette once its refresh has run.
+    Ide->Send("wait 400\n");
+    ASSERT_EQ(Ide->Show("ide.selectedTool"), "\"\"");
+    // The IDE's palette row lies at (3, 42) of its main form's client area: the selector, then
+    // the page's 28-pixel pictures from x = 30 (Frames, MainMenu, PopupMenu, Label, ...).
+    Click(main, 3 + 30 + 3 * 28 + 14, 42 + 14);
+    ExpectSoon("ide.selectedTool", "\"TLabel\"");
+    Click(main, 3 + 14, 42 + 14);
+    ExpectSoon("ide.selectedTool", "\"\"");
+}
