@@ -236,10 +236,18 @@ void TIde::Terminate() {
 void TIde::Quit() {
     TIdeSession& s = Session();
     vcl::Application->Terminate();
-    s.Desktop.Save();
+    // A desktop file that cannot be written still lets the IDE shut down: the package unloads
+    // (and writes its own settings) before the error goes on.
+    std::exception_ptr saveError;
+    try {
+        s.Desktop.Save();
+    } catch (const std::exception&) {
+        saveError = std::current_exception();
+    }
     s.UnloadPackage();
     FSession.reset();
     FQuit = true;
+    if (saveError) std::rethrow_exception(saveError);
 }
 
 void TIde::ClickPaletteTab(const std::string& page) {

@@ -70,6 +70,8 @@ public:
     TFaults Faults() const;
     // The application enters its terminated state; packages stay loaded.
     void Terminate();
+    // Shuts down: terminated, desktop saved, package unloaded. A desktop file that cannot be
+    // written raises its error once the IDE has shut down all the same.
     void Quit();
 
     // The palette, as a person works it.

@@ -47,6 +47,14 @@ TEST_F(DesktopTest, ASavedWindowIsShownOnceItsPackageLoadsAndSavedAtQuit) {
     vcl::FreeAndNil(window);
 }
 
+TEST_F(DesktopTest, ADesktopFileThatCannotBeWrittenStillLetsTheIdeShutDown) {
+    Start(SmallPalette, {}, Root + "/no-such-folder/delphi.dsk");
+    Ide.LoadPackage(Module("ProbePackage"));
+    EXPECT_THROW(Ide.Quit(), vcl::EIniFileException);
+    EXPECT_FALSE(Ide.Running());
+    EXPECT_EQ(ProbeLog().back(), "fini") << "the package was unloaded";
+}
+
 TEST_F(DesktopTest, StartMakesTheInstallationFolderAndNamesTheExecutable) {
     Start();
     EXPECT_TRUE(std::filesystem::is_directory(Root + "/bin"));
