@@ -47,7 +47,9 @@ TOptions ParseOptions(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw EUsageError("option " + arg + " needs a value");
+            // An empty value (an unset shell variable) would quietly mean the default.
+            if (i + 1 >= args.size() || args[i + 1].empty())
+                throw EUsageError("option " + arg + " needs a value");
             return args[++i];
         };
         if (arg == "--root")
