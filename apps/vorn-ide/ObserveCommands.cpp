@@ -23,8 +23,9 @@ void Expect(TSession& session, const TArgs& args) {
 }
 
 void Show(TSession& session, const TArgs& args) {
-    session.Out() << args[0] << ": " << ToText(ValueAt(StateFor(session, args[0]), args[0]))
-                  << "\n";
+    // The value first: a path the state lacks prints nothing.
+    const std::string value = ToText(ValueAt(StateFor(session, args[0]), args[0]));
+    session.Out() << args[0] << ": " << value << "\n";
 }
 
 namespace {
