@@ -56,7 +56,12 @@ vcl::TSpeedButton& FindGridButton(const vcl::TCustomForm& window, const std::str
         count, [&](int i) { return buttons[i]->Hint(); }, tool, "tool")];
 }
 
-bool Usable(const vcl::TControl& control) { return control.Showing() && control.Enabled(); }
+bool Usable(const vcl::TControl& control) {
+    // A modal dialog disables every other window, as it does a person's mouse and keys.
+    const vcl::TCustomForm* dialog = ModalDialog();
+    return control.Showing() && control.Enabled() &&
+           (!dialog || vcl::GetParentForm(&control) == dialog);
+}
 
 void ClickControl(vcl::TControl& control) {
     if (!Usable(control)) return;

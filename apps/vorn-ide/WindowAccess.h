@@ -52,7 +52,7 @@ std::string ResultPage(const vcl::TSpeedButton& button);
 // The grid button whose hint is `tool`, or the Nth for "#N"; EScriptError when none is.
 vcl::TSpeedButton& FindGridButton(const vcl::TCustomForm& window, const std::string& tool);
 
-// A control that is disabled or not showing takes no input from a person.
+// A control that is disabled, not showing or under a modal dialog takes no input from a person.
 bool Usable(const vcl::TControl& control);
 
 // A person's click in the middle of the control: a press and a release there. A control that
