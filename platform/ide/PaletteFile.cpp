@@ -3,6 +3,7 @@
 #include "SysUtils.h"
 
 #include <sstream>
+#include <string_view>
 
 namespace ide {
 
@@ -31,7 +32,10 @@ TPaletteTool ParseTool(const std::string& line, const std::string& source, int l
 
 std::vector<TPalettePage> ParsePalette(const std::string& text, const std::string& source) {
     std::vector<TPalettePage> pages;
-    std::istringstream lines(text);
+    // A file saved by an editor that marks UTF-8 starts with the byte order mark.
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream lines(text.starts_with(ByteOrderMark) ? text.substr(ByteOrderMark.size())
+                                                             : text);
     int lineNo = 0;
     for (std::string raw; std::getline(lines, raw);) {
         ++lineNo;

@@ -76,6 +76,14 @@ TEST_F(PaletteTest, PaletteBarVisibilityHidesThePalette) {
     EXPECT_FALSE(Ide.PaletteBarVisible());
 }
 
+TEST(PaletteFileTest, AByteOrderMarkBeforeTheFirstPageIsSkipped) {
+    const auto pages = ide::ParsePalette("\xEF\xBB\xBF[Standard]\r\nTButton\r\n", "f");
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].Caption, "Standard");
+    ASSERT_EQ(pages[0].Tools.size(), 1u);
+    EXPECT_EQ(pages[0].Tools[0].Name, "TButton");
+}
+
 TEST(PaletteFileTest, BadLinesNameTheFileAndLine) {
     const struct {
         const char* Text;
