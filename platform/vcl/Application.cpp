@@ -1,5 +1,4 @@
 #include "Application.h"
-#include "Forms.h"
 
 #include "Published.h"
 #include "Timer.h"
@@ -59,14 +58,11 @@ void TApplication::ProcessMessages() {
     FireDueTimers();
     while (!FMessages.empty() && FMessages.front().Serial < pendingBefore)
         RunNextMessage();
-    // Painting comes after the input, as a window system sends it when the queue is empty.
-    Screen->PaintInvalid();
 }
 
 void TApplication::HandleMessage() {
     FireDueTimers();
     if (!FMessages.empty()) RunNextMessage();
-    Screen->PaintInvalid();
 }
 
 void TApplication::RunNextMessage() {

@@ -64,7 +64,8 @@ public:
     void PostMessage(std::function<void()> message);
     bool HasPendingMessages() const { return !FMessages.empty(); }
     // One pump: the timers due now (in due order, each at most once), then the input that was
-    // pending when the pump began, then the forms repaint what changed. Re-entrant: a handler may
+    // pending when the pump began (the forms repaint when their pictures are taken, Forms.h).
+    // Re-entrant: a handler may
     // pump again, and the nested pump takes the next pending messages. An exception escaping a
     // handler goes to HandleException.
     void ProcessMessages();

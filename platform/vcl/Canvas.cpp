@@ -209,8 +209,14 @@ void TCanvas::End() {
     if (FSurface) FSurface->PixelsChanged();
 }
 
+bool TCanvas::Reaches(const TRect& r) const {
+    const TRect placed =
+        Rect(r.Left + FOrigin.X, r.Top + FOrigin.Y, r.Right + FOrigin.X, r.Bottom + FOrigin.Y);
+    return !IntersectRect(VisibleClip(), placed).IsEmpty();
+}
+
 void TCanvas::FillRect(const TRect& rect) {
-    if (FBrush->Style() == bsClear) return;
+    if (FBrush->Style() == bsClear || !Reaches(rect)) return;
     if (FBrush->Style() == bsSolid) return FillSolid(rect);
     TContext* c = Begin();
     if (!c) return;
@@ -235,8 +241,9 @@ void TCanvas::FillSolid(TRect rect) {
 }
 
 void TCanvas::FrameRect(const TRect& r) {
+    if (r.IsEmpty() || !Reaches(r)) return;
     TContext* c = Begin();
-    if (!c || r.IsEmpty()) return;
+    if (!c) return;
     cairo_rectangle(c->Cairo, r.Left, r.Top, r.Width(), r.Height());
     cairo_rectangle(c->Cairo, r.Left + 1, r.Top + 1, r.Width() - 2, r.Height() - 2);
     cairo_set_fill_rule(c->Cairo, CAIRO_FILL_RULE_EVEN_ODD);
@@ -421,7 +428,9 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sr
 
 void TCanvas::DrawPixels(const TRect& dest, const TPixelBuffer& pixels, const TRect& src,
                          TColor transparent) {
-    if (dest.IsEmpty() || src.IsEmpty() || pixels.Width == 0 || pixels.Height == 0) return;
+    if (dest.IsEmpty() || src.IsEmpty() || pixels.Width == 0 || pixels.Height == 0 ||
+        !Reaches(dest))
+        return;
     TContext* c = Begin();
     if (!c) return;
     cairo_t* cr = c->Cairo;

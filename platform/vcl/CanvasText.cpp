@@ -126,6 +126,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
 }
 
 void TCanvas::TextRect(const TRect& rect, int x, int y, const std::string& text) {
+    if (!Reaches(rect)) return;
     TContext* c = Begin();
     if (!c || rect.IsEmpty()) return;
     cairo_t* cr = c->Cairo;
@@ -172,6 +173,7 @@ void TCanvas::TextRect(TRect& rect, const std::string& text, TTextFormat format)
         rect.Bottom = rect.Top + size.Y;
         return;
     }
+    if (!format.Contains(tfNoClip) && !Reaches(rect)) return;
     TContext* c = Begin();
     if (!c || rect.IsEmpty()) return;
     cairo_t* cr = c->Cairo;

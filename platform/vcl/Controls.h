@@ -2,10 +2,10 @@
 // inheritance, mouse input and painting.
 //
 // Painting: a change that alters a control's looks calls Invalidate, which marks the
-// control's area on its form; the message pump repaints the marked parts of each shown form
-// into the form's back buffer (Forms.h), parents before children, each control clipped to its
-// bounds and to its parent's client area. Graphic controls paint on their parent's surface,
-// before the parent's windowed children. Paint is const: painting changes no state.
+// control's area on its form; the marked parts of each shown form are repainted into the
+// form's back buffer when its picture is taken (Forms.h), parents before children, each control
+// clipped to its bounds and to its parent's client area. Graphic controls paint on their parent's
+// surface, before the parent's windowed children. Paint is const: painting changes no state.
 //
 // Coordinates: a control's Left and Top are in its parent's client coordinates. A control may
 // have a frame (a form's border and title bar, a border style, bevels): its client area is its
@@ -154,7 +154,7 @@ public:
     // Whether the mouse is over the control (the input layer's control under the mouse).
     bool MouseInControl() const;
 
-    // Marks the control's area to be repainted by the next pump.
+    // Marks the control's area to be repainted when its form's picture is next taken.
     void Invalidate();
     // Repaints what is marked on the control's form now.
     void Update();

@@ -7,10 +7,11 @@
 // screen is (Left + frame left, Top + frame top).
 //
 // Pictures: each shown form without a parent keeps a back buffer, its picture with the frame,
-// Screen->Scale() device pixels to a logical pixel. Invalidate marks parts of it; the message
-// pump (Application->ProcessMessages and the modal loop) repaints them once it has run its
-// messages. What a screen needs:
-//   form->BackBuffer()        the picture, up to date after a pump (or form->Update());
+// Screen->Scale() device pixels to a logical pixel. Invalidate marks parts of it; they are
+// repainted when the picture is taken (form->Update(), Screen->PaintInvalid()), not at every
+// pump: a grid build pumps once a tool and would otherwise repaint once a tool. A live screen
+// takes the pictures after each pump. What a screen needs:
+//   form->BackBuffer()        the picture, up to date after form->Update();
 //   form->TakePaintedRects()  the parts repainted since the last call, in device pixels;
 //   Screen->Scale()           device pixels to a logical pixel (SetScale repaints every form).
 #pragma once
@@ -237,7 +238,7 @@ public:
     // Device pixels to a logical pixel in every form's picture, 1 to 4.
     int Scale() const { return FScale; }
     void SetScale(int scale);
-    // Repaints the marked parts of every form (the message pump does this).
+    // Repaints the marked parts of every form (what a picture of the whole screen needs).
     void PaintInvalid();
 
 private:

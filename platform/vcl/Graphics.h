@@ -382,6 +382,9 @@ private:
     void FillSolid(TRect rect);
     // The part of the bitmap drawing reaches, in logical pixels of the bitmap.
     TRect VisibleClip() const;
+    // Whether anything drawn in `rect` (canvas coordinates) can show: what lies wholly
+    // outside the clip is not drawn at all.
+    bool Reaches(const TRect& rect) const;
     TBitmap* FSurface;
     std::unique_ptr<TBrush> FBrush = std::make_unique<TBrush>();
     std::unique_ptr<TPen> FPen = std::make_unique<TPen>();

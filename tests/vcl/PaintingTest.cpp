@@ -145,11 +145,13 @@ protected:
     TProbe* Probes[2] = {};
 };
 
-TEST_F(Painting, APumpPaintsTheShownFormOnceThenOnlyWhatWasInvalidated) {
-    App().ProcessMessages();
+TEST_F(Painting, AnUpdatePaintsTheShownFormOnceThenOnlyWhatWasInvalidated) {
+    Form->Update();
     EXPECT_EQ(Probes[0]->Paints, 0); // hidden: nothing painted
     Form->Show();
     App().ProcessMessages();
+    EXPECT_EQ(Probes[0]->Paints, 0); // a pump paints nothing: pictures are painted when taken
+    Form->Update();
     EXPECT_EQ(Probes[0]->Paints, 1);
     EXPECT_EQ(Probes[1]->Paints, 1);
     const TBitmap& picture = Form->BackBuffer();
@@ -160,8 +162,8 @@ TEST_F(Painting, APumpPaintsTheShownFormOnceThenOnlyWhatWasInvalidated) {
     EXPECT_EQ(Form->TakePaintedRects(), (std::vector<TRect>{Rect(0, 0, 100, 60)}));
 
     Probes[1]->Invalidate();
-    App().ProcessMessages();
-    App().ProcessMessages();
+    Form->Update();
+    Form->Update();
     EXPECT_EQ(Probes[0]->Paints, 1);
     EXPECT_EQ(Probes[1]->Paints, 2);
     EXPECT_EQ(Form->TakePaintedRects(), (std::vector<TRect>{Rect(30, 10, 40, 20)}));
