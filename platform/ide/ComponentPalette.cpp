@@ -3,6 +3,7 @@
 #include "ide/ToolIcons.h"
 
 #include "Edges.h"
+#include "Forms.h"
 #include "Published.h"
 
 namespace ide {
@@ -62,7 +63,23 @@ int TComponentPalette::PalToolCount() const { return static_cast<int>(Tools().si
 
 void TComponentPalette::SetSelectedIndex(int index) {
     if (index < 0 || index >= PalToolCount()) return;
-    SetLooks(FSelectedIndex, index);
+    Select(index);
+}
+
+void TComponentPalette::Select(int index) {
+    if (index == FSelectedIndex) return;
+    InvalidateTool(FSelectedIndex);
+    FSelectedIndex = index;
+    InvalidateTool(FSelectedIndex);
+}
+
+void TComponentPalette::InvalidateTool(int index) {
+    vcl::TCustomForm* form = vcl::GetParentForm(this);
+    if (!form) return;
+    vcl::TRect r = index < 0 ? FSelector->BoundsRect() : ToolRect(index);
+    const vcl::TRect on = BoundsOnForm();
+    vcl::OffsetRect(r, on.Left, on.Top);
+    form->InvalidateRect(vcl::IntersectRect(r, on));
 }
 
 std::string TComponentPalette::SelectedToolName() const {
@@ -76,7 +93,7 @@ int TComponentPalette::IndexOfTool(const std::string& name) const {
     return -1;
 }
 
-void TComponentPalette::SelectorClick(vcl::TObject* /*Sender*/) { SetLooks(FSelectedIndex, -1); }
+void TComponentPalette::SelectorClick(vcl::TObject* /*Sender*/) { Select(-1); }
 
 vcl::TRect TComponentPalette::ToolRect(int index) const {
     const int left = FSelector->Left() + FSelector->Width() + 2;
@@ -93,9 +110,11 @@ void TComponentPalette::MouseDown(vcl::TMouseButton button, vcl::TShiftState shi
 void TComponentPalette::Paint(vcl::TCanvas& canvas) const {
     canvas.FillRect(vcl::Rect(0, 0, Width(), Height()));
     const auto& tools = Tools();
+    const vcl::TRect clip = canvas.ClipRect();
     for (int i = 0; i < static_cast<int>(tools.size()); ++i) {
         const vcl::TRect r = ToolRect(i);
         if (r.Left >= Width()) break;
+        if (vcl::IntersectRect(r, clip).IsEmpty()) continue;
         PaintToolPicture(canvas, r.Left, r.Top, tools[static_cast<size_t>(i)].Name);
         if (i == FSelectedIndex) {
             vcl::TRect edge = r;

@@ -60,6 +60,10 @@ protected:
 private:
     const std::vector<TPaletteTool>& Tools() const;
     void SelectorClick(vcl::TObject* Sender);
+    // Selects a tool (-1: the selector); only the two pictures whose looks change repaint.
+    void Select(int index);
+    // Marks a tool's picture (-1: the selector's) for repainting.
+    void InvalidateTool(int index);
     std::vector<TPalettePage> FPages;
     int FPageIndex = -1;
     int FSelectedIndex = -1;

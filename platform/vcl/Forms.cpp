@@ -341,17 +341,18 @@ void TCustomForm::Paint(TCanvas& canvas) const {
     TRect r = Rect(0, 0, Width(), Height());
     canvas.Brush()->SetColor(clBtnFace);
     canvas.FillRect(r);
+    // The title bar and the menu bar lay out text: only when the repainted part reaches them.
+    const TRect clip = canvas.ClipRect();
+    const TRect top = BorderFrame();
     if (f.Top > 0) {
         // The border: a raised edge and the border colour, 4 pixels in all.
         Frame3D(canvas, r, cl3DLight, cl3DDkShadow, 1);
         Frame3D(canvas, r, clBtnHighlight, clBtnShadow, 1);
-        PaintTitleBar(canvas);
+        if (!IntersectRect(clip, Rect(0, 0, Width(), top.Top)).IsEmpty()) PaintTitleBar(canvas);
     }
-    if (FMenu) {
-        const TRect top = BorderFrame();
-        PaintMenuBar(canvas, *FMenu->Items(),
-                     Rect(top.Left, top.Top, Width() - top.Right, top.Top + MenuBarHeight));
-    }
+    const TRect menuBar = Rect(top.Left, top.Top, Width() - top.Right, top.Top + MenuBarHeight);
+    if (FMenu && !IntersectRect(clip, menuBar).IsEmpty())
+        PaintMenuBar(canvas, *FMenu->Items(), menuBar);
     canvas.Brush()->SetColor(Color());
     canvas.FillRect(Rect(f.Left, f.Top, Width() - f.Right, Height() - f.Bottom));
 }

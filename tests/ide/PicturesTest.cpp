@@ -3,7 +3,9 @@
 
 #include "ComponentDesigner.h"
 #include "CountedService.h"
+#include "Forms.h"
 #include "Graphics.h"
+#include "ide/ComponentPalette.h"
 #include "ide/ShippedPalettes.h"
 #include "ide/ToolIcons.h"
 
@@ -86,6 +88,33 @@ TEST(ToolIconsTest, PicturesAreDeterministicAndDistinctAcrossTheDefaultPalette) 
             EXPECT_TRUE(added) << tool.Name << " looks like " << known->second;
         }
     EXPECT_EQ(hashOf("TButton"), hashOf("TButton"));
+}
+
+} // namespace
+
+namespace {
+
+using PaletteRowTest = IdeFixture;
+
+// A change of the selected tool repaints only the two pictures whose looks change: what the
+// main form shows then is what a repaint of the whole form shows.
+TEST_F(PaletteRowTest, SelectionRepaintsMatchAWholeRepaint) {
+    Start();
+    vcl::TForm& form = *Ide.MainForm();
+    form.Show();
+    auto* palette = dynamic_cast<ide::TComponentPalette*>(form.FindComponent("Palette"));
+    ASSERT_NE(palette, nullptr);
+    for (int index : {3, 5, -1, 0}) {
+        if (index < 0)
+            palette->Selector()->Click();
+        else
+            palette->SetSelectedIndex(index);
+        form.Update();
+        const std::string shown = form.BackBuffer().PixelHash();
+        form.Invalidate();
+        form.Update();
+        EXPECT_EQ(shown, form.BackBuffer().PixelHash()) << "after selecting " << index;
+    }
 }
 
 } // namespace
