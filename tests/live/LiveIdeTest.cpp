@@ -60,6 +60,27 @@ struct LiveIde : testing::Test {
     void ExpectSoon(const std::string& path, const std::string& expected) {
         EXPECT_EQ(Ide->Await(path, expected), expected) << path;
     }
+    // How many pixels of the native window `w` on the X screen differ from the program's own
+    // picture of it (`snapshot FILE kind`), frame and title bar left out; the screen's picture
+    // stays in LastScreen.
+    int DifferingPixels(const WindowGeometry& w, const std::string& kind) {
+        const std::string own = (Ide->Folder() / (kind + ".png")).string();
+        Ide->Send("snapshot " + own + " " + kind + "\n");
+        Ide->Show("time"); // the picture is written
+        LastScreen = Ide->TakeScreenPicture(kind);
+        vcl::TBitmap painted;
+        painted.LoadFromFile(own);
+        const int frame = (painted.Width() - w.Width) / 2;
+        const int top = painted.Height() - w.Height - frame;
+        int differing = 0;
+        for (int y = 0; y < w.Height; ++y)
+            for (int x = 0; x < w.Width; ++x)
+                differing +=
+                    LastScreen.At(w.X + x, w.Y + y) != painted.Pixels().At(frame + x, top + y);
+        return differing;
+    }
+    ScreenPicture LastScreen;
+
     // Lets the IDE take the events sent so far, then reads a state value.
     std::string After(const std::string& path) {
         Ide->Send("wait 100\n");
@@ -105,23 +126,9 @@ TEST_F(LiveIde, AGridButtonReleasedSelectsTheToolAndWithShiftLocksIt) {
     ExpectSoon("ide.selectedTool", "\"TLabel\"");
     EXPECT_EQ(Ide->Show("window.lockVisible"), "true");
 
-    // The window's client area is on the screen as the program paints it: its own picture of
-    // the window, frame left out, pixel for pixel.
-    const std::string own = (Ide->Folder() / "palette.png").string();
-    Ide->Send("snapshot " + own + " palette\n");
-    ASSERT_EQ(Ide->Show("window.lockVisible"), "true");
-    const ScreenPicture screen = Ide->TakeScreenPicture("grid");
-    EXPECT_EQ(screen.At(Palette.X + 100, Palette.Y + 400), BtnFace);
-    vcl::TBitmap painted;
-    painted.LoadFromFile(own);
-    const int frame = (painted.Width() - Palette.Width) / 2;
-    const int titled = painted.Height() - Palette.Height - frame;
-    int differing = 0;
-    for (int y = 0; y < Palette.Height; ++y)
-        for (int x = 0; x < Palette.Width; ++x)
-            differing += screen.At(Palette.X + x, Palette.Y + y) !=
-                         painted.Pixels().At(frame + x, titled + y);
-    EXPECT_EQ(differing, 0);
+    // The window's client area is on the screen as the program paints it.
+    EXPECT_EQ(DifferingPixels(Palette, "palette"), 0);
+    EXPECT_EQ(LastScreen.At(Palette.X + 100, Palette.Y + 400), BtnFace);
 }
 
 TEST_F(LiveIde, HoveringAButtonNamesItAndAfterThePauseShowsItsHint) {
@@ -244,4 +251,14 @@ TEST_F(LiveIde, AToolOfTheIdesOwnPaletteIsSelectedByAClick) {
     ExpectSoon("ide.selectedTool", "\"TLabel\"");
     Click(main, 3 + 14, 42 + 14);
     ExpectSoon("ide.selectedTool", "\"\"");
+}
+
+TEST_F(LiveIde, TheDockedWindowIsDrawnInTheIdesDockSite) {
+    Ide->Send("dock\n");
+    ExpectSoon("window.floating", "false");
+    EXPECT_FALSE(Ide->HasWindow("Vorn Palette"));
+    // The main form's window shows its menu bar and client area, the palette inside, as the
+    // program pictures the form.
+    const WindowGeometry main = Ide->WaitForWindow("Delphi 7");
+    EXPECT_EQ(DifferingPixels(main, "ide"), 0);
 }
