@@ -162,6 +162,9 @@ public:
     TRect BoundsOnForm() const;
     // The control as a form, or null: GetParentForm and painting ask this on every move, where
     // a dynamic_cast would compare type names across the modules.
+    // The control as a windowed control, or null: the paint pass asks this of every control,
+    // as AsForm below.
+    virtual const TWinControl* AsWinControl() const { return nullptr; }
     virtual TCustomForm* AsForm() { return nullptr; }
 
     void SetParentComponent(TComponent* parent) override;
@@ -250,6 +253,7 @@ private:
 class TWinControl : public TControl {
     VCL_DECLARE_CLASS(TWinControl, TControl)
 public:
+    const TWinControl* AsWinControl() const override { return this; }
     explicit TWinControl(TComponent* AOwner);
     // Frees what it owns first, then detaches the children owned elsewhere.
     ~TWinControl() override;

@@ -16,7 +16,7 @@ void TPaintPass::PaintControl(const TControl& control, TPoint origin, const TRec
     FCanvas.Pen()->SetWidth(1);
     FCanvas.Pen()->SetColor(clBlack);
     control.Paint(FCanvas);
-    const auto* parent = dynamic_cast<const TWinControl*>(&control);
+    const TWinControl* parent = control.AsWinControl();
     if (!parent) return;
     const TRect f = control.Frame();
     const TPoint client{origin.X + f.Left, origin.Y + f.Top};
@@ -34,7 +34,7 @@ void TPaintPass::PaintChildren(const TWinControl& parent, TPoint clientOrigin, c
                                bool windowed) {
     for (int i = 0; i < parent.ControlCount(); ++i) {
         const TControl& child = *parent.Controls(i);
-        if ((dynamic_cast<const TWinControl*>(&child) != nullptr) != windowed) continue;
+        if ((child.AsWinControl() != nullptr) != windowed) continue;
         PaintControl(child, {clientOrigin.X + child.Left(), clientOrigin.Y + child.Top()}, clip);
     }
 }
