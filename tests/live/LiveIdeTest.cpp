@@ -226,8 +226,9 @@ TEST_F(LiveIde, APageIsChosenInThePageMenuUnderItsGroup) {
     // The menu opens under the button: a three-pixel frame, then 19 pixels an entry, "Other"
     // (the pages of no group) above "Tools"; a group's pages open beside it.
     const WindowGeometry menu{"", Palette.X + 104, Palette.Y + 33};
-    ExpectSoon("window.popup", "{\"menu\":\"PopupMenu_Pages\",\"x\":" + std::to_string(menu.X) +
-                                   ",\"y\":" + std::to_string(menu.Y) + "}");
+    const std::string up = "{\"menu\":\"PopupMenu_Pages\",\"x\":" + std::to_string(menu.X) +
+                           ",\"y\":" + std::to_string(menu.Y) + "}";
+    ExpectSoon("window.popup", up);
     MoveTo(menu, 40, 3 + 19 + 9);
     Ide->WaitForPopupAt(menu.X + 110, menu.Y + 19 + 9, Palette.Id);
     const ScreenPicture open = Ide->TakeScreenPicture("menu");
@@ -238,6 +239,16 @@ TEST_F(LiveIde, APageIsChosenInThePageMenuUnderItsGroup) {
     ExpectSoon("window.pageList.itemIndex", "1");
     EXPECT_EQ(Ide->Show("window.popup"), "null");
     EXPECT_EQ(nlohmann::json::parse(Ide->Show("screen")).size(), 2u);
+
+    // Opened again once the page change's refresh has run, Escape closes it without a choice.
+    Ide->Send("wait 400\n");
+    ASSERT_EQ(Ide->Show("window.popup"), "null");
+    Click(Palette, 104 + 14, 5 + 14);
+    ExpectSoon("window.popup", up);
+    Ide->Xdotool({"windowfocus", "--sync", Palette.Id});
+    Ide->Xdotool({"key", "Escape"});
+    ExpectSoon("window.popup", "null");
+    EXPECT_EQ(Ide->Show("window.pageList.itemIndex"), "1");
 }
 
 TEST_F(LiveIde, AToolOfTheIdesOwnPaletteIsSelectedByAClick) {
