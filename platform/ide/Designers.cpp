@@ -41,8 +41,17 @@ vcl::TPersistent* TDesignerSelections::Get(int32_t index) {
     return FItems[index];
 }
 
+void TDesignerForm::Paint(vcl::TCanvas& canvas) const {
+    vcl::TForm::Paint(canvas);
+    constexpr int Grid = 8;
+    const vcl::TRect frame = Frame();
+    for (int y = 0; y < ClientHeight(); y += Grid)
+        for (int x = 0; x < ClientWidth(); x += Grid)
+            canvas.SetPixels(frame.Left + x, frame.Top + y, vcl::clBlack);
+}
+
 TFormDesigner::TFormDesigner(std::string rootClassName)
-    : FRootClassName(std::move(rootClassName)), FForm(new vcl::TForm(nullptr)),
+    : FRootClassName(std::move(rootClassName)), FForm(new TDesignerForm(nullptr)),
       FRoot(new vcl::TComponent(nullptr)) {
     FRoot->SetName(BaseName(FRootClassName));
     FSelection.Select(FRoot.get());

@@ -52,6 +52,15 @@ private:
 
 // A designer shows its root on a form of its own, captioned with the root's name ("Form1"),
 // which the IDE shows when it opens the designer; a control dropped on it stands on that form.
+// The form a designer shows: the grid of dots, every 8 pixels, under the dropped controls.
+class TDesignerForm final : public vcl::TForm {
+public:
+    using vcl::TForm::TForm;
+
+protected:
+    void Paint(vcl::TCanvas& canvas) const override;
+};
+
 class TFormDesigner final : public toolsapi::TCountedService<toolsapi::IDesigner> {
 public:
     explicit TFormDesigner(std::string rootClassName);
@@ -69,7 +78,7 @@ public:
 
 private:
     std::string FRootClassName;
-    vcl::TOwned<vcl::TForm> FForm; // outlives the root, whose controls stand on it
+    vcl::TOwned<TDesignerForm> FForm; // outlives the root, whose controls stand on it
     vcl::TOwned<vcl::TComponent> FRoot;
     TDesignerSelections FSelection;
 };
