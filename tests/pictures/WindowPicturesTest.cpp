@@ -47,7 +47,8 @@ protected:
             << "release TLabel shift\nsnapshot " << p << "locked.png\n"
             << "click SpeedButton_Selector\nsnapshot " << p << "unlocked.png\n"
             << "click SpeedButton_About\nsnapshot " << p << "about.png dialog\nclick Image_Logo\n"
-            << "click SpeedButton_Config\nsnapshot " << p << "config.png dialog\nclose-box\n";
+            << "click SpeedButton_Config\nsnapshot " << p << "config.png dialog\nclose-box\n"
+            << "designer open TForm1\nsnapshot " << p << "designer.png screen\n";
         const std::string command = std::string("'") + VORN_IDE_PROGRAM +
                                     "' --viewer off --root '" + p + "root' '" + p +
                                     "script.vide' > '" + p + "out.txt' 2>&1";
@@ -221,6 +222,18 @@ TEST_F(WindowPictures, TheConfigurationDialogShowsOneRowPerPageUnderItsTitleRow)
             EXPECT_EQ(Ink(*config, vcl::Bounds(left + 202, y + 1, 150, 16), window), 0) << row;
         }
     }
+}
+
+TEST_F(WindowPictures, ADesignerFormShowsItsGridOfDots) {
+    // The first designer form stands at (640, 190); its client area starts inside the frame.
+    const auto screen = Picture("designer.png");
+    const int left = 640 + 4, top = 190 + 23;
+    const TColor black = vcl::ColorToRGB(vcl::clBlack);
+    for (int y = 0; y < 64; y += 8)
+        for (int x = 0; x < 64; x += 8) {
+            ASSERT_EQ(screen->Pixel(left + x, top + y), black) << x << ", " << y;
+            ASSERT_EQ(screen->Pixel(left + x + 1, top + y + 1), Face) << x << ", " << y;
+        }
 }
 
 } // namespace
