@@ -14,19 +14,22 @@ namespace vornide {
 
 namespace {
 
-vcl::TCustomForm& ShownForm(vcl::TCustomForm* form, const std::string& what) {
-    if (!form || !form->Showing()) throw EScriptError(what + " is not shown");
+// EScriptError `notShown` unless the form is shown.
+vcl::TCustomForm& ShownForm(vcl::TCustomForm* form, const std::string& notShown) {
+    if (!form || !form->Showing()) throw EScriptError(notShown);
     return *form;
 }
 
 void WritePicture(TSession& session, const std::string& file, const std::string& kind) {
     std::unique_ptr<vcl::TBitmap> picture;
     if (kind == "palette")
-        picture = FormPicture(ShownForm(PaletteWindow(session.Ide()), "the palette window"));
+        picture =
+            FormPicture(ShownForm(PaletteWindow(session.Ide()), "the palette window is not shown"));
     else if (kind == "dialog")
-        picture = FormPicture(ShownForm(ModalDialog(), "no dialog is open; the dialog"));
+        picture = FormPicture(ShownForm(ModalDialog(), "no dialog is open"));
     else if (kind == "ide")
-        picture = FormPicture(ShownForm(session.Ide().MainForm(), "the IDE's main form"));
+        picture =
+            FormPicture(ShownForm(session.Ide().MainForm(), "the IDE's main form is not shown"));
     else if (kind == "screen")
         picture = ScreenPicture();
     else
