@@ -1,5 +1,7 @@
 #include "TerminalInput.h"
 
+#include "Interrupt.h"
+
 #include "Application.h"
 
 #include <cerrno>
@@ -21,6 +23,10 @@ TTerminalInput::TTerminalInput(std::ostream& prompt) : FPrompt(prompt) {}
 std::optional<std::string> TTerminalInput::NextLine() {
     FPrompt << "vorn-ide> " << std::flush;
     while (true) {
+        if (InterruptSignal()) {
+            FPrompt << "\n";
+            return std::nullopt;
+        }
         if (const size_t end = FBuffer.find('\n'); end != std::string::npos) {
             std::string line = FBuffer.substr(0, end);
             FBuffer.erase(0, end + 1);

@@ -2,6 +2,7 @@
 // or the demonstration.
 #include "Demo.h"
 #include "Driver.h"
+#include "Interrupt.h"
 #include "Options.h"
 #include "Session.h"
 #include "TerminalInput.h"
@@ -47,12 +48,12 @@ struct TInput {
         // The run goes on a few milliseconds of live windows at a time until the IDE quits.
         if (Live)
             return [&session]() -> std::optional<std::string> {
-                if (session.QuitRequested()) return std::nullopt;
+                if (session.QuitRequested() || InterruptSignal()) return std::nullopt;
                 return "wait 20";
             };
         return [this]() -> std::optional<std::string> {
             std::string line;
-            if (!std::getline(*Stream, line)) return std::nullopt;
+            if (InterruptSignal() || !std::getline(*Stream, line)) return std::nullopt;
             return line;
         };
     }
@@ -145,7 +146,13 @@ int Run(const TOptions& options) {
     if (!options.NoPackage) session.RunAtLine(0, [&] { ide.LoadPackage(options.Package); });
 
     TScriptReader reader(input->Lines(session));
-    return TDriver(session, reader).Run();
+    CatchInterrupts();
+    const int status = TDriver(session, reader).Run();
+    if (const int signal = InterruptSignal()) {
+        std::cerr << "vorn-ide: interrupted (signal " << signal << "); the IDE has shut down\n";
+        return 128 + signal;
+    }
+    return status;
 }
 
 } // namespace
