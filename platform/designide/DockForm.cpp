@@ -61,10 +61,14 @@ void TDockableForm::SaveWindowState(vcl::TCustomIniFile* desktop, bool /*isProje
 void TDockableForm::LoadWindowState(vcl::TCustomIniFile* desktop) {
     const std::string& section = FDeskSection;
     if (!desktop->SectionExists(section)) return;
-    SetBounds(desktop->ReadInteger(section, "Left", Left()),
-              desktop->ReadInteger(section, "Top", Top()),
-              desktop->ReadInteger(section, "Width", Width()),
-              desktop->ReadInteger(section, "Height", Height()));
+    // A value beyond the window library's range (a damaged entry) keeps the window's own, so
+    // that the rest of its state still comes back.
+    const auto coordinate = [&](const char* key, int current) {
+        const int value = desktop->ReadInteger(section, key, current);
+        return value < -vcl::MaxCoordinate || value > vcl::MaxCoordinate ? current : value;
+    };
+    SetBounds(coordinate("Left", Left()), coordinate("Top", Top()), coordinate("Width", Width()),
+              coordinate("Height", Height()));
     // Any state but docked floats: a window is never lost in a site that is not there.
     if (desktop->ReadString(section, "State", StateFloating) == StateDocked)
         ManualDock(CreateDockParent());

@@ -84,6 +84,21 @@ TEST_F(DockableFormTest, MissingSectionOrDockSiteLeavesTheWindowUsable) {
     EXPECT_TRUE(window->Floating());
 }
 
+TEST_F(DockableFormTest, ADamagedPlaceKeepsTheWindowsOwnAndTheRestOfItsState) {
+    auto window = NewWindow("VornPalette");
+    window->SetBounds(10, 20, 30, 40);
+    Desktop->WriteString("VornPalette", "Left", "-2147483648");
+    Desktop->WriteString("VornPalette", "Top", "abc");
+    Desktop->WriteString("VornPalette", "Width", "2147483647");
+    Desktop->WriteString("VornPalette", "Height", "50");
+    Desktop->WriteString("VornPalette", "State", "Docked");
+    Desktop->WriteString("VornPalette", "Visible", "1");
+    window->LoadWindowState(Desktop.get());
+    EXPECT_EQ(window->BoundsRect(), vcl::Bounds(10, 20, 30, 50));
+    EXPECT_EQ(window->Parent(), Site.get());
+    EXPECT_TRUE(window->Visible());
+}
+
 TEST_F(DockableFormTest, FreeingSavesThePlaceOnlyWhenAutoSavedAndNeeded) {
     struct Case {
         bool AutoSave, Necessary, Saved;
