@@ -4,6 +4,8 @@
 #include "ScriptError.h"
 #include "Session.h"
 
+#include "SysUtils.h"
+
 #include "ide/Ide.h"
 
 #include <algorithm>
@@ -130,9 +132,26 @@ void Drop(TSession& session, const TArgs&) {
     session.Ide().Drop();
 }
 
-void Install(TSession& session, const TArgs& args) { session.Ide().InstallPackage(args[0]); }
+// Whether the IDE lists the package FILE holds; the IDE's own refusals would otherwise come as
+// its errors, and the run would go on as if the command had done its work.
+bool Listed(const TSession& session, const std::string& file) {
+    const std::string name = ide::PackageName(file);
+    const std::vector<std::string> packages = session.Ide().Packages();
+    return std::ranges::any_of(packages,
+                               [&](const std::string& p) { return vcl::SameText(p, name); });
+}
 
-void Uninstall(TSession& session, const TArgs& args) { session.Ide().UninstallPackage(args[0]); }
+void Install(TSession& session, const TArgs& args) {
+    if (Listed(session, args[0]))
+        throw EScriptError("the package " + ide::PackageName(args[0]) + " is installed already");
+    session.Ide().InstallPackage(args[0]);
+}
+
+void Uninstall(TSession& session, const TArgs& args) {
+    if (!Listed(session, args[0]))
+        throw EScriptError("the package " + ide::PackageName(args[0]) + " is not installed");
+    session.Ide().UninstallPackage(args[0]);
+}
 
 void Compile(TSession& session, const TArgs& args) {
     bool codeInsight = false;

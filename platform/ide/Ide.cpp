@@ -23,10 +23,6 @@ namespace {
 // The packages the IDE itself runs on; they are always loaded.
 const char* const OwnPackages[] = {"rtl70", "vcl70", "designide70", "vcljpg70", "dclstd70"};
 
-std::string PackageName(const std::string& fileName) {
-    return vcl::ChangeFileExt(vcl::ExtractFileName(fileName), "");
-}
-
 // A compile between its before- and after-compile notifications.
 struct TRunningCompile {
     std::unique_ptr<TProject> Project;
@@ -45,6 +41,10 @@ std::vector<TPalettePage> LoadPages(const TIdeOptions& options) {
 }
 
 } // namespace
+
+std::string PackageName(const std::string& fileName) {
+    return vcl::ChangeFileExt(vcl::ExtractFileName(fileName), "");
+}
 
 class TIdeSession {
 public:

@@ -46,6 +46,10 @@ struct TIdeOptions {
     TFaults Faults;
 };
 
+// The name of the package a file holds, as the IDE lists it: the file name without folder
+// and extension.
+std::string PackageName(const std::string& fileName);
+
 class TIde {
 public:
     TIde();
