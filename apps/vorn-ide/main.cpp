@@ -4,6 +4,7 @@
 #include "Driver.h"
 #include "Interrupt.h"
 #include "Options.h"
+#include "ScriptError.h"
 #include "Session.h"
 #include "TerminalInput.h"
 #include "Viewer.h"
@@ -14,6 +15,7 @@
 #include "ide/ShippedPalettes.h"
 #include "screen/LiveScreen.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -52,8 +54,19 @@ struct TInput {
                 return "wait 20";
             };
         return [this]() -> std::optional<std::string> {
+            if (InterruptSignal()) return std::nullopt;
+            // A line without bound (a script on a device that gives bytes for ever) would take
+            // all memory: a line longer than any command needs ends the script.
+            constexpr size_t MaxLine = size_t{1} << 20;
             std::string line;
-            if (InterruptSignal() || !std::getline(*Stream, line)) return std::nullopt;
+            int c = 0;
+            while ((c = Stream->get()) != std::char_traits<char>::eof() && c != '\n') {
+                if (line.size() == MaxLine)
+                    throw EScriptError("the script's next line is longer than " +
+                                       std::to_string(MaxLine) + " bytes");
+                line.push_back(static_cast<char>(c));
+            }
+            if (c == std::char_traits<char>::eof() && line.empty()) return std::nullopt;
             return line;
         };
     }
@@ -64,9 +77,11 @@ std::optional<TInput> OpenInput(const TOptions& options) {
     TInput input;
     if (options.Demo)
         input.Owned = std::make_unique<std::istringstream>(DemoScript());
-    else if (options.Script && *options.Script != "-")
+    else if (options.Script && *options.Script != "-") {
+        // A folder opens as a stream that reads nothing: it is no script.
+        if (std::filesystem::is_directory(*options.Script)) return std::nullopt;
         input.Owned = std::make_unique<std::ifstream>(*options.Script);
-    else if (!options.Script && options.Gui)
+    } else if (!options.Script && options.Gui)
         input.Live = true;
     else if (!options.Script && isatty(STDIN_FILENO))
         input.Terminal = std::make_unique<TTerminalInput>(std::cout);
