@@ -217,10 +217,14 @@ void TIde::LoadPackage(const std::string& fileName) {
 void TIde::UnloadPackage() {
     TIdeSession& s = Session();
     if (!s.Package) return;
-    if (s.Package->Running())
-        throw vcl::EInvalidOperation("Package " + s.Package->Info().Name +
-                                     " cannot be unloaded while its own code runs (one of its "
-                                     "dialogs is open)");
+    if (s.Package->Running()) {
+        const vcl::TCustomForm* active = vcl::Screen->ActiveForm();
+        throw vcl::EInvalidOperation(
+            "Package " + s.Package->Info().Name + " cannot be unloaded while its own code runs (" +
+            (active && active->Modal() ? "one of its dialogs is open"
+                                       : "one of its handlers is waiting for messages") +
+            ")");
+    }
     s.UnloadPackage();
 }
 
