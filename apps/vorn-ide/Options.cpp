@@ -107,6 +107,12 @@ TOptions ParseOptions(const std::vector<std::string>& args) {
     }
     if (options.Demo && options.Script) throw EUsageError("--demo takes no script");
     if (options.Snapshots && !options.Demo) throw EUsageError("--snapshots goes with --demo");
+    // The narration shows the default palette with the package at work: with another IDE it
+    // would stop half-way on a step that cannot be carried out.
+    if (options.Demo && (options.Palette || options.PaletteName != "default" || options.NoPackage ||
+                         !options.Faults.Empty()))
+        throw EUsageError("--demo runs the default palette with the package: it takes no "
+                          "--palette, --no-package or --fault");
     options.Root = Absolute(options.Root.empty() ? DefaultRoot() : options.Root);
     options.Package = options.Package.empty() ? DefaultPackage() : Absolute(options.Package);
     return options;
