@@ -89,6 +89,11 @@ void Designer(TSession& session, const TArgs& args) {
     ide::TIde& ide = session.Ide();
     const std::string& action = args[0];
     const std::string& root = args[1];
+    // The action first: an unknown one is named as such, whatever designers are open.
+    static const std::vector<std::string> actions = {"open",     "activate", "select", "close",
+                                                     "delete",   "modify",   "rename", "save",
+                                                     "modified", "destroy"};
+    OneOf(actions, action, "designer");
     const auto arity = [&](size_t words, const char* usage) {
         if (args.size() != words) throw EScriptError(std::string("usage: designer ") + usage);
     };
@@ -118,10 +123,6 @@ void Designer(TSession& session, const TArgs& args) {
         ide.ModifyModule(root);
     else if (action == "destroy")
         ide.DestroyModule(root);
-    else
-        throw EScriptError("designer takes open, activate, select, close, delete, modify, rename, "
-                           "save, modified or destroy, not " +
-                           action);
 }
 
 void Drop(TSession& session, const TArgs&) {
