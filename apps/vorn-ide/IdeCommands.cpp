@@ -103,7 +103,12 @@ void Designer(TSession& session, const TArgs& args) {
         arity(4, "rename ROOT OLD NEW");
     else
         arity(2, "ACTION ROOT");
-    if (action == "open") return ide.OpenDesigner(root);
+    if (action == "open") {
+        const auto designers = ide.Designers();
+        if (std::ranges::any_of(designers, [&](const auto& d) { return d.Root == root; }))
+            throw EScriptError("a designer " + root + " is open already");
+        return ide.OpenDesigner(root);
+    }
     const auto designer = FindDesigner(ide, root);
     if (action == "activate")
         ide.ActivateDesigner(root);
