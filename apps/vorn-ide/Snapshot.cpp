@@ -35,10 +35,13 @@ void DrawOnDesktop(vcl::TCanvas& desktop, const vcl::TRect& bounds, int scale, D
 std::unique_ptr<vcl::TBitmap> FormPicture(vcl::TCustomForm& form) {
     form.Update();
     const vcl::TCustomForm& host = *vcl::GetParentForm(&form);
-    const vcl::TRect place = Scaled(form.BoundsOnForm(), vcl::Screen->Scale());
+    const vcl::TBitmap& buffer = host.BackBuffer();
+    const vcl::TRect place = vcl::IntersectRect(Scaled(form.BoundsOnForm(), vcl::Screen->Scale()),
+                                                vcl::Rect(0, 0, buffer.Width(), buffer.Height()));
+    if (place.IsEmpty()) return nullptr;
     auto picture = NewPicture(place.Width(), place.Height());
-    picture->Canvas()->CopyRect(vcl::Rect(0, 0, place.Width(), place.Height()),
-                                *host.BackBuffer().Canvas(), place);
+    picture->Canvas()->CopyRect(vcl::Rect(0, 0, place.Width(), place.Height()), *buffer.Canvas(),
+                                place);
     return picture;
 }
 
@@ -52,8 +55,10 @@ std::unique_ptr<vcl::TBitmap> ScreenPicture() {
     for (vcl::TCustomForm* form : vcl::Screen->ShownForms()) {
         if (form->Parent() || !form->Showing()) continue;
         const vcl::TBitmap& buffer = form->BackBuffer();
-        desktop.CopyRect(Scaled(form->BoundsRect(), scale), *buffer.Canvas(),
-                         vcl::Rect(0, 0, buffer.Width(), buffer.Height()));
+        const vcl::TRect whole = vcl::Rect(0, 0, buffer.Width(), buffer.Height());
+        vcl::TRect place = whole;
+        vcl::OffsetRect(place, form->Left() * scale, form->Top() * scale);
+        desktop.CopyRect(place, *buffer.Canvas(), whole);
     }
     // The open lists and menus, each level of a menu a popup of its own.
     for (const vcl::TPopup* popup : vcl::Input().Popups())

@@ -8,7 +8,7 @@
 namespace vornide {
 
 // The form's picture with its frame, painted up to date; a docked form is cut out of its
-// host's picture.
+// host's picture, as far as that shows it: nothing when no part of it shows.
 std::unique_ptr<vcl::TBitmap> FormPicture(vcl::TCustomForm& form);
 
 // The desktop: ScreenWidth x ScreenHeight in the desktop colour, every shown form without a

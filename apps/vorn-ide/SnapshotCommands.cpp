@@ -34,6 +34,9 @@ void WritePicture(TSession& session, const std::string& file, const std::string&
         picture = ScreenPicture();
     else
         throw EScriptError("snapshot takes palette, dialog, ide or screen, not " + kind);
+    // Only a docked window can lie wholly outside the picture it is cut from.
+    if (!picture)
+        throw EScriptError("the " + kind + " window is docked where its site does not show it");
     try {
         picture->SaveToFile(file);
     } catch (const vcl::EInvalidGraphic& e) {

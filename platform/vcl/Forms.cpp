@@ -308,8 +308,10 @@ void TCustomForm::PaintInvalid() {
     }
     if (!Visible() || FInvalid.empty()) return;
     const int scale = Screen->Scale();
-    if (FBackBuffer->Width() != Width() * scale || FBackBuffer->Height() != Height() * scale) {
-        FBackBuffer->SetSize(Width() * scale, Height() * scale);
+    const int width = std::min(Width(), MaxBackBufferSide) * scale;
+    const int height = std::min(Height(), MaxBackBufferSide) * scale;
+    if (FBackBuffer->Width() != width || FBackBuffer->Height() != height) {
+        FBackBuffer->SetSize(width, height);
         FInvalid = {Rect(0, 0, Width(), Height())};
     }
     TCanvas& canvas = *FBackBuffer->Canvas();

@@ -168,7 +168,11 @@ public:
     void ControlRemoved(TControl* control);
 
     TCustomForm* AsForm() override { return this; }
+    // The picture of the form's top-left part of at most MaxBackBufferSide logical pixels a
+    // side: no screen shows more of a window, and a form sized near the library's range would
+    // otherwise ask for gigabytes.
     const TBitmap& BackBuffer() const { return *FBackBuffer; }
+    static constexpr int MaxBackBufferSide = 2048;
     // Marks `rect` (logical pixels of the back buffer) for repainting; only a shown form
     // without a parent keeps a picture.
     void InvalidateRect(const TRect& rect);

@@ -196,4 +196,16 @@ TEST_F(Painting, ScaleDrawsEveryLogicalPixelLarger) {
     Screen->SetScale(1);
 }
 
+TEST_F(Painting, AFormNearTheLibrarysRangeKeepsAPictureOfItsTopLeftPartOnly) {
+    Form->SetBounds(0, 0, 100000, 100000);
+    Panel->SetBounds(2000, 2000, 100, 100); // across the picture's right and bottom edges
+    Form->Show();
+    Form->Update();
+    const TBitmap& picture = Form->BackBuffer();
+    EXPECT_EQ(picture.Width(), TCustomForm::MaxBackBufferSide);
+    EXPECT_EQ(picture.Height(), TCustomForm::MaxBackBufferSide);
+    EXPECT_EQ(picture.Pixel(2047, 2047), clSilver);
+    EXPECT_EQ(picture.Pixel(1999, 1999), clWhite);
+}
+
 } // namespace
