@@ -1,4 +1,5 @@
 #include "ide/IdeMainForm.h"
+#include "ide/DockSite.h"
 
 namespace ide {
 
@@ -94,7 +95,7 @@ TIdeMainForm CreateIdeMainForm(const TFaults& faults, std::vector<TPalettePage> 
     BuildMainMenu(ide);
     BuildPaletteBar(ide, std::move(pages));
 
-    ide.DockSite = new vcl::TPanel(ide.Form);
+    ide.DockSite = new TDockSite(ide.Form);
     ide.DockSite->SetName("DockSite");
     ide.DockSite->SetParent(ide.Form);
     ide.DockSite->SetAlign(vcl::alClient);

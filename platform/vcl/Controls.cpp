@@ -390,6 +390,7 @@ void TWinControl::InsertControl(TControl* control) {
     if (control->FParentFont) control->ParentFontChanged(*Font());
     control->UpdateAnchorRules();
     if (control->Align() != alNone) Realign();
+    ChildInserted(control);
 }
 
 void TWinControl::RemoveControl(TControl* control) {

@@ -315,7 +315,8 @@ protected:
     // The background in the control's colour and the frame: the border edge and bevels.
     void Paint(TCanvas& canvas) const override;
     void ClientSizeChanged() override { Realign(); }
-    // Told after a child left (it is not yet destroyed).
+    // Told after a child joined, and after a child left (it is not yet destroyed).
+    virtual void ChildInserted(TControl* /*control*/) {}
     virtual void ChildRemoved(TControl* /*control*/) {}
 
 private:

@@ -55,6 +55,23 @@ TEST_F(DesktopTest, ADesktopFileThatCannotBeWrittenStillLetsTheIdeShutDown) {
     EXPECT_EQ(ProbeLog().back(), "fini") << "the package was unloaded";
 }
 
+TEST_F(DesktopTest, TheMainFormGrowsToShowADockedWindowAtItsPlaceAndShrinksWhenItFloats) {
+    Start();
+    vcl::TForm* main = Ide.MainForm();
+    const vcl::TRect before = main->BoundsRect();
+    const vcl::TRect site = Ide.DockSite()->BoundsRect();
+    vcl::TOwned<toolsapi::TDockableForm> window(new toolsapi::TDockableForm(nullptr));
+    window->SetBounds(392, 66, 239, 635);
+    Ide.DockWindow(window.get());
+    // The window keeps its place, which the desktop file stores, and the form makes room.
+    EXPECT_EQ(window->BoundsRect(), vcl::Bounds(392, 66, 239, 635));
+    EXPECT_EQ(Ide.DockSite()->Height(), 66 + 635);
+    EXPECT_EQ(main->Height(), before.Height() + 66 + 635 - site.Height());
+    EXPECT_EQ(main->Width(), before.Width());
+    Ide.FloatWindow(window.get());
+    EXPECT_EQ(main->BoundsRect(), before);
+}
+
 TEST_F(DesktopTest, StartMakesTheInstallationFolderAndNamesTheExecutable) {
     Start();
     EXPECT_TRUE(std::filesystem::is_directory(Root + "/bin"));
