@@ -1,7 +1,7 @@
 // Following the IDE: its notifications store what changed and arm the refresh timer; the
 // timer acts on the last change once per burst.
-#include "host/Vorn_IdeHost.h"
 #include "palette/Form_VornPalette.h"
+#include "host/Vorn_IdeHost.h"
 
 namespace vorn {
 
