@@ -7,10 +7,6 @@ namespace vornide {
 
 namespace {
 
-vcl::TRect Scaled(const vcl::TRect& r, int scale) {
-    return vcl::Rect(r.Left * scale, r.Top * scale, r.Right * scale, r.Bottom * scale);
-}
-
 std::unique_ptr<vcl::TBitmap> NewPicture(int width, int height) {
     auto picture = std::make_unique<vcl::TBitmap>();
     picture->SetPixelFormat(vcl::pf24bit);
@@ -26,7 +22,7 @@ void DrawOnDesktop(vcl::TCanvas& desktop, const vcl::TRect& bounds, int scale, D
     picture->Canvas()->SetScale(scale);
     draw(*picture->Canvas());
     picture->Canvas()->ResetViewport();
-    desktop.CopyRect(Scaled(bounds, scale), *picture->Canvas(),
+    desktop.CopyRect(vcl::ScaleRect(bounds, scale), *picture->Canvas(),
                      vcl::Rect(0, 0, picture->Width(), picture->Height()));
 }
 
@@ -36,8 +32,9 @@ std::unique_ptr<vcl::TBitmap> FormPicture(vcl::TCustomForm& form) {
     form.Update();
     const vcl::TCustomForm& host = *vcl::GetParentForm(&form);
     const vcl::TBitmap& buffer = host.BackBuffer();
-    const vcl::TRect place = vcl::IntersectRect(Scaled(form.BoundsOnForm(), vcl::Screen->Scale()),
-                                                vcl::Rect(0, 0, buffer.Width(), buffer.Height()));
+    const vcl::TRect place =
+        vcl::IntersectRect(vcl::ScaleRect(form.BoundsOnForm(), vcl::Screen->Scale()),
+                           vcl::Rect(0, 0, buffer.Width(), buffer.Height()));
     if (place.IsEmpty()) return nullptr;
     auto picture = NewPicture(place.Width(), place.Height());
     picture->Canvas()->CopyRect(vcl::Rect(0, 0, place.Width(), place.Height()), *buffer.Canvas(),
@@ -56,9 +53,9 @@ std::unique_ptr<vcl::TBitmap> ScreenPicture() {
         if (form->Parent() || !form->Showing()) continue;
         const vcl::TBitmap& buffer = form->BackBuffer();
         const vcl::TRect whole = vcl::Rect(0, 0, buffer.Width(), buffer.Height());
-        vcl::TRect place = whole;
-        vcl::OffsetRect(place, form->Left() * scale, form->Top() * scale);
-        desktop.CopyRect(place, *buffer.Canvas(), whole);
+        desktop.CopyRect(
+            vcl::Bounds(form->Left() * scale, form->Top() * scale, whole.Width(), whole.Height()),
+            *buffer.Canvas(), whole);
     }
     // The open lists and menus, each level of a menu a popup of its own.
     for (const vcl::TPopup* popup : vcl::Input().Popups())

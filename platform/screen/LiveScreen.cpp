@@ -32,10 +32,6 @@ bool Resizable(const vcl::TCustomForm& form) {
     return form.BorderStyle() == vcl::bsSizeable || form.BorderStyle() == vcl::bsSizeToolWin;
 }
 
-vcl::TRect Scaled(const vcl::TRect& r, int scale) {
-    return {r.Left * scale, r.Top * scale, r.Right * scale, r.Bottom * scale};
-}
-
 // The window system moved the window of `form` to `origin` (its area's corner).
 void MoveForm(vcl::TCustomForm& form, vcl::TPoint origin) {
     const vcl::TRect now = WindowArea(form);
@@ -148,7 +144,7 @@ void TLiveScreen::Update() {
                                   : w.Popup ? w.Popup->PopupBounds()
                                             : w.Hint->BoundsRect();
         const std::string title = w.Form ? w.Form->Caption() : "";
-        const vcl::TRect device = Scaled(bounds, scale);
+        const vcl::TRect device = vcl::ScaleRect(bounds, scale);
         if (it == FWindows.end()) {
             auto window = std::make_unique<TWindow>();
             window->Form = w.Form;

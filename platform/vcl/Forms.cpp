@@ -319,8 +319,7 @@ void TCustomForm::PaintInvalid() {
     const std::vector<TRect> areas = std::exchange(FInvalid, {});
     for (const TRect& area : areas) {
         TPaintPass(canvas).PaintControl(*this, {}, area);
-        FPainted.push_back(
-            Rect(area.Left * scale, area.Top * scale, area.Right * scale, area.Bottom * scale));
+        FPainted.push_back(ScaleRect(area, scale));
     }
     canvas.ResetViewport();
 }

@@ -31,6 +31,10 @@ inline TRect Bounds(int left, int top, int width, int height) {
 inline void OffsetRect(TRect& r, int dx, int dy) {
     r.Left += dx, r.Right += dx, r.Top += dy, r.Bottom += dy;
 }
+// A rectangle of logical pixels in device pixels at `scale` device pixels to a logical one.
+inline TRect ScaleRect(const TRect& r, int scale) {
+    return {r.Left * scale, r.Top * scale, r.Right * scale, r.Bottom * scale};
+}
 // Grows (shrinks, for negative amounts) a rectangle on each side.
 inline void InflateRect(TRect& r, int dx, int dy) {
     r.Left -= dx, r.Right += dx, r.Top -= dy, r.Bottom += dy;
