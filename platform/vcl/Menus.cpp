@@ -12,6 +12,7 @@ const TClassInfo& TMenuItem::StaticClass() {
     static const TClassInfo info = TClassBuilder<TMenuItem>("TMenuItem")
                                        .Prop("Caption", &TMenuItem::Caption, &TMenuItem::SetCaption)
                                        .Prop("Checked", &TMenuItem::Checked, &TMenuItem::SetChecked)
+                                       .Prop("Default", &TMenuItem::Default, &TMenuItem::SetDefault)
                                        .Prop("Enabled", &TMenuItem::Enabled, &TMenuItem::SetEnabled)
                                        .Prop("Hint", &TMenuItem::Hint, &TMenuItem::SetHint)
                                        .Prop("Visible", &TMenuItem::Visible, &TMenuItem::SetVisible)

@@ -28,6 +28,9 @@ public:
     void SetVisible(bool visible) { FVisible = visible; }
     bool Checked() const { return FChecked; }
     void SetChecked(bool checked) { FChecked = checked; }
+    // The item a double click on the menu's owner would choose: drawn in bold.
+    bool Default() const { return FDefault; }
+    void SetDefault(bool isDefault) { FDefault = isDefault; }
     const std::string& Hint() const { return FHint; }
     void SetHint(const std::string& hint) { FHint = hint; }
 
@@ -65,6 +68,7 @@ private:
     bool FEnabled = true;
     bool FVisible = true;
     bool FChecked = false;
+    bool FDefault = false;
     std::string FHint;
     std::vector<TMenuItem*> FItems;
     TMenuItem* FParent = nullptr;
@@ -100,8 +104,9 @@ void PaintMenuBar(TCanvas& canvas, const TMenuItem& items, const TRect& bar);
 // The size of the pop-up list of the visible items of `items`.
 TPoint MenuPopupSize(const TMenuItem& items);
 // Draws that list at the canvas's origin: a raised frame, the captions with the check mark of
-// a checked item, "-" items as separators, an arrow for an item with sub-items, disabled items
-// greyed, and the visible item at `highlighted` (-1: none) in the selection colours.
+// a checked item, the default item in bold, "-" items as separators, an arrow for an item with
+// sub-items, disabled items greyed, and the visible item at `highlighted` (-1: none) in the
+// selection colours.
 void PaintMenuPopup(TCanvas& canvas, const TMenuItem& items, int highlighted = -1);
 
 // Popup records where it was shown and keeps the menu up until an item is clicked or the

@@ -18,18 +18,19 @@ std::vector<const TMenuItem*> VisibleItems(const TMenuItem& items) {
     return visible;
 }
 
-// The menu font, measured on a canvas of its own.
-void UseMenuFont(TCanvas& canvas) {
+// The menu font for `item`: bold for the default item.
+void UseMenuFont(TCanvas& canvas, const TMenuItem& item) {
     TFont& font = *canvas.Font();
     font.SetName("MS Sans Serif");
     font.SetHeight(-11);
-    font.SetStyle({});
+    font.SetStyle(item.Default() ? TFontStyles{fsBold} : TFontStyles{});
     font.SetColor(clMenuText);
 }
 
-int CaptionWidth(TCanvas& canvas, const std::string& caption) {
+int CaptionWidth(TCanvas& canvas, const TMenuItem& item) {
+    UseMenuFont(canvas, item);
     TRect r = Rect(0, 0, 0, 0);
-    canvas.TextRect(r, caption, {tfSingleLine, tfCalcRect});
+    canvas.TextRect(r, item.Caption(), {tfSingleLine, tfCalcRect});
     return r.Width();
 }
 
@@ -43,10 +44,9 @@ void PaintMenuBar(TCanvas& canvas, const TMenuItem& items, const TRect& bar) {
     canvas.Brush()->SetStyle(bsSolid);
     canvas.Brush()->SetColor(clMenu);
     canvas.FillRect(bar);
-    UseMenuFont(canvas);
     int x = bar.Left;
     for (const TMenuItem* item : VisibleItems(items)) {
-        const int w = CaptionWidth(canvas, item->Caption()) + 14;
+        const int w = CaptionWidth(canvas, *item) + 14;
         DrawCaption(canvas, Rect(x, bar.Top, x + w, bar.Bottom), item->Caption(),
                     {tfSingleLine, tfCenter, tfVerticalCenter}, item->Enabled());
         x += w;
@@ -56,14 +56,13 @@ void PaintMenuBar(TCanvas& canvas, const TMenuItem& items, const TRect& bar) {
 TPoint MenuPopupSize(const TMenuItem& items) {
     TBitmap measure;
     TCanvas& canvas = *measure.Canvas();
-    UseMenuFont(canvas);
     int width = 0, height = 0;
     for (const TMenuItem* item : VisibleItems(items)) {
         if (IsSeparator(*item)) {
             height += MenuSeparatorHeight;
             continue;
         }
-        width = std::max(width, CaptionWidth(canvas, item->Caption()));
+        width = std::max(width, CaptionWidth(canvas, *item));
         height += MenuRowHeight;
     }
     return {width + CheckColumn + ArrowColumn + 6, height + 6};
@@ -75,14 +74,16 @@ void PaintMenuPopup(TCanvas& canvas, const TMenuItem& items, int highlighted) {
     DrawRaisedEdge(canvas, r);
     canvas.Brush()->SetColor(clMenu);
     canvas.FillRect(r);
-    UseMenuFont(canvas);
     int y = r.Top + 1;
     int index = -1;
     for (const TMenuItem* item : VisibleItems(items)) {
         ++index;
         if (IsSeparator(*item)) {
-            TRect line = Rect(r.Left + 1, y + 3, r.Right - 1, y + 5);
-            Frame3D(canvas, line, clBtnShadow, clBtnHighlight, 1);
+            // An etched line: shadow over highlight, end to end.
+            canvas.Brush()->SetColor(clBtnShadow);
+            canvas.FillRect(Rect(r.Left + 1, y + 3, r.Right - 1, y + 4));
+            canvas.Brush()->SetColor(clBtnHighlight);
+            canvas.FillRect(Rect(r.Left + 1, y + 4, r.Right - 1, y + 5));
             y += MenuSeparatorHeight;
             continue;
         }
@@ -93,6 +94,7 @@ void PaintMenuPopup(TCanvas& canvas, const TMenuItem& items, int highlighted) {
             canvas.FillRect(row);
         }
         const TColor ink = lit ? clHighlightText : item->Enabled() ? clMenuText : clGrayText;
+        UseMenuFont(canvas, *item);
         canvas.Font()->SetColor(ink);
         if (item->Checked())
             DrawCheckMark(canvas, Rect(row.Left, row.Top, row.Left + CheckColumn, row.Bottom), ink);

@@ -1,5 +1,6 @@
 #include "Menus.h"
 #include "Forms.h"
+#include "Ink.h"
 
 #include <gtest/gtest.h>
 
@@ -69,4 +70,47 @@ TEST_F(MenuTest, PopupRecordsItsPointAndAClickChoosesAnEntryAndClosesIt) {
     popup->Items()->Items(0)->Click();
     EXPECT_FALSE(popup->PoppedUp());
     EXPECT_EQ(clicks, (std::vector<std::string>{"Standard"}));
+}
+
+TEST_F(MenuTest, APopupListShowsTheDefaultInBoldTheCheckTheSeparatorAndTheSubmenuArrow) {
+    auto* popup = new TPopupMenu(Form.get());
+    TMenuItem* open = Item(popup->Items(), "Open");
+    Item(popup->Items(), "-");
+    Item(popup->Items(), "Wrap")->SetChecked(true);
+    Item(Item(popup->Items(), "More"), "Inner");
+    Item(popup->Items(), "Open");
+    const TPoint plainSize = MenuPopupSize(*popup->Items());
+    open->SetDefault(true);
+    const TPoint size = MenuPopupSize(*popup->Items());
+    EXPECT_GT(size.X, plainSize.X); // measured in bold
+    ASSERT_EQ(size.Y, 2 + 1 + 4 * MenuRowHeight + MenuSeparatorHeight + 1 + 2);
+    TBitmap picture;
+    picture.SetSize(size.X, size.Y);
+    PaintMenuPopup(*picture.Canvas(), *popup->Items(), 3);
+
+    // Inside the 2-pixel frame each row starts a pixel down: the check column (18 wide), the
+    // caption, the arrow column (18 wide) at the right.
+    const int rowTop[] = {3, 3 + MenuRowHeight + MenuSeparatorHeight,
+                          3 + 2 * MenuRowHeight + MenuSeparatorHeight,
+                          3 + 3 * MenuRowHeight + MenuSeparatorHeight};
+    const auto check = [&](int row) { return Bounds(2, rowTop[row], 18, MenuRowHeight); };
+    const auto caption = [&](int row) {
+        return Rect(20, rowTop[row], size.X - 20, rowTop[row] + MenuRowHeight);
+    };
+    const auto arrow = [&](int row) { return Bounds(size.X - 20, rowTop[row], 18, MenuRowHeight); };
+    // Rows: 0 "Open" (default), 1 "Wrap" (checked), 2 "More" (highlighted, a submenu), 3 "Open".
+    EXPECT_GT(Ink(picture, caption(0), clMenu), Ink(picture, caption(3), clMenu));
+    for (int row : {0, 1, 3}) {
+        EXPECT_EQ(Ink(picture, check(row), clMenu) > 0, row == 1) << row;
+        EXPECT_EQ(Ink(picture, arrow(row), clMenu), 0) << row;
+    }
+    EXPECT_EQ(picture.Pixel(3, rowTop[2] + 1), ColorToRGB(clHighlight));
+    EXPECT_GT(Ink(picture, arrow(2), clHighlight), 0);
+    EXPECT_EQ(Ink(picture, check(2), clHighlight), 0);
+    // The separator: a shadow line over a highlight line, a pixel in from the frame.
+    const int line = rowTop[0] + MenuRowHeight + 3;
+    for (int x = 3; x < size.X - 3; ++x) {
+        ASSERT_EQ(picture.Pixel(x, line), ColorToRGB(clBtnShadow)) << x;
+        ASSERT_EQ(picture.Pixel(x, line + 1), ColorToRGB(clBtnHighlight)) << x;
+    }
 }

@@ -1,4 +1,5 @@
 #include "ApplicationFixture.h"
+#include "Ink.h"
 
 #include "ExtCtrls.h"
 #include "Forms.h"
@@ -8,14 +9,6 @@
 using namespace vcl;
 
 namespace {
-
-// Whether any pixel of `area` differs from `ground`.
-bool Inked(const TBitmap& b, const TRect& area, TColor ground) {
-    for (int y = area.Top; y < area.Bottom; ++y)
-        for (int x = area.Left; x < area.Right; ++x)
-            if (b.Pixel(x, y) != ground) return true;
-    return false;
-}
 
 std::unique_ptr<TBitmap> White(int w, int h) {
     auto b = std::make_unique<TBitmap>();
@@ -36,7 +29,7 @@ TEST(CanvasText, InkStaysInsideTheTextsCellAndGrowsWithTheText) {
     c.Brush()->SetStyle(bsClear);
     c.TextOut(10, 10, "Refresh");
     const TRect cell = Bounds(10, 10, size.X, size.Y);
-    EXPECT_TRUE(Inked(*b, cell, clWhite));
+    EXPECT_GT(Ink(*b, cell, clWhite), 0);
     auto outside = White(120, 40);
     outside->Canvas()->CopyRect(cell, *b->Canvas(), cell); // the cell, and nothing else
     EXPECT_EQ(outside->Pixels(), b->Pixels());
@@ -76,8 +69,8 @@ TEST(CanvasText, AlignmentPlacesTheLineInItsRectangle) {
         auto b = White(200, 20);
         TRect r = Rect(0, 0, 200, 20);
         b->Canvas()->TextRect(r, "Mm", c.format);
-        EXPECT_EQ(Inked(*b, Rect(0, 0, 40, 20), clWhite), c.left);
-        EXPECT_EQ(Inked(*b, Rect(160, 0, 200, 20), clWhite), c.right);
+        EXPECT_EQ(Ink(*b, Rect(0, 0, 40, 20), clWhite) > 0, c.left);
+        EXPECT_EQ(Ink(*b, Rect(160, 0, 200, 20), clWhite) > 0, c.right);
     }
 }
 
