@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include "Edges.h"
+#include "Input.h"
 #include "Menus.h"
 #include "Painting.h"
 #include "Published.h"
@@ -199,6 +200,7 @@ void TCustomForm::SetVisible(bool visible) {
     if (visible) return BecameVisible();
     std::erase(Screen->FShown, this);
     Screen->ActivationChanged();
+    Input().FormHidden(*this);
     DoEvent(*this, OnHide, this);
 }
 

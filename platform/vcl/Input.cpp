@@ -57,11 +57,8 @@ TShiftState ButtonFlag(TMouseButton button) {
     }
 }
 
-// Input for another window than the topmost modal form's is refused, as a disabled window
-// refuses it.
-bool BlockedByModal(const TCustomForm* form) {
-    const TCustomForm* active = Screen->ActiveForm();
-    return !form || (active && active->Modal() && active != form);
+bool OnForm(const TControl* control, const TCustomForm& form) {
+    return control && GetParentForm(control) == &form;
 }
 
 TPoint ClientPoint(const TControl& control, TPoint screen) {
@@ -79,6 +76,11 @@ std::vector<TWinControl*> TabOrderList(TCustomForm& form) {
 TControl* TInput::Target(TCustomForm* form, TPoint screen) const {
     if (FCapture) return FCapture;
     return form ? ControlAtPos(*form, form->ScreenToClient(screen)) : nullptr;
+}
+
+bool BlockedByModal(const TCustomForm* form) {
+    const TCustomForm* active = Screen->ActiveForm();
+    return !form || (active && active->Modal() && active != form);
 }
 
 TPopup* TInput::PopupAt(TPoint screen) const {
@@ -227,6 +229,20 @@ void TInput::ControlGone(const TControl* control) {
         FHintWindow = nullptr;
     else if (FHintWindow)
         FHintWindow->ControlGone(control);
+}
+
+void TInput::FormHidden(const TCustomForm& form) {
+    // Newest first; closing a menu's first level takes its other levels with it.
+    for (;;) {
+        const auto it = std::find_if(FPopups.rbegin(), FPopups.rend(),
+                                     [&](const TPopup* p) { return p->PopupForm() == &form; });
+        if (it == FPopups.rend()) break;
+        TPopup* popup = *it;
+        popup->ClosePopup();
+        PopupClosed(popup); // in case it did not say so itself
+    }
+    if (OnForm(FCapture, form)) FCapture = nullptr;
+    if (OnForm(FMouseControl, form)) SetMouseControl(nullptr);
 }
 
 TInput& Input() {

@@ -38,6 +38,8 @@ public:
     virtual void ClosePopup() = 0;
     // Draws it with the canvas's origin at its top-left corner (PopupBounds' size).
     virtual void PaintPopup(TCanvas& canvas) const = 0;
+    // The form it was opened from: it closes when that form hides.
+    virtual const TCustomForm* PopupForm() const = 0;
 };
 
 // The deepest control of `parent` that shows at `point` (in `parent`'s client coordinates):
@@ -46,6 +48,9 @@ TControl* ControlAtPos(TWinControl& parent, TPoint point);
 // The focusable controls of `form` in tab order: each parent's children by TabOrder, a
 // container's own focusable children after it.
 std::vector<TWinControl*> TabOrderList(TCustomForm& form);
+// Whether input for the window of `form` is refused now, as a disabled window refuses it: a
+// modal form other than it is up (or there is no form).
+bool BlockedByModal(const TCustomForm* form);
 
 class TInput {
 public:
@@ -86,6 +91,9 @@ public:
 
     // A control is being destroyed: it is no longer under the mouse nor holds the capture.
     void ControlGone(const TControl* control);
+    // `form` was hidden: its open popups close, and the mouse leaves its controls (their hint
+    // goes) and their capture ends, as when its window loses the mouse.
+    void FormHidden(const TCustomForm& form);
 
 private:
     TControl* Target(TCustomForm* form, TPoint screen) const;

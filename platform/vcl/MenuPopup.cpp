@@ -1,5 +1,7 @@
 #include "MenuPopup.h"
 
+#include "Forms.h"
+
 #include <algorithm>
 
 namespace vcl {
@@ -34,6 +36,12 @@ TRect TMenuPopup::ItemRect(int index) const {
     for (int i = 0; i < index; ++i)
         top += RowHeight(*shown[static_cast<size_t>(i)]);
     return Rect(Edge, top, FSize.X - Edge, top + RowHeight(*shown[static_cast<size_t>(index)]));
+}
+
+const TCustomForm* TMenuPopup::PopupForm() const {
+    for (const TComponent* c = FItems.GetParentMenu(); c; c = c->Owner())
+        if (const auto* form = dynamic_cast<const TCustomForm*>(c)) return form;
+    return nullptr;
 }
 
 TRect TMenuPopup::PopupBounds() const { return Bounds(FOrigin.X, FOrigin.Y, FSize.X, FSize.Y); }

@@ -29,6 +29,8 @@ public:
     // this level (not the first), Enter chooses.
     bool PopupKeyDown(TKey key) override;
     void ClosePopup() override { FCloseLevel(); }
+    // The form that owns the menu.
+    const TCustomForm* PopupForm() const override;
     // The menu's look (PaintMenuPopup), the highlighted item in the selection colours.
     void PaintPopup(TCanvas& canvas) const override;
 

@@ -213,6 +213,7 @@ public:
     void PopupClick(TPoint screen) override;
     bool PopupKeyDown(TKey key) override;
     void ClosePopup() override { CloseUp(); }
+    const TCustomForm* PopupForm() const override { return GetParentForm(this); }
     // The open list: a black frame, the items, the highlighted one in the selection colours.
     void PaintPopup(TCanvas& canvas) const override;
 

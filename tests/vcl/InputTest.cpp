@@ -455,3 +455,43 @@ TEST_F(InputFixture, APopupMenuOpensItsLevelsByMouseAndKeysAndChoosesAnEntry) {
     EXPECT_FALSE(menu->PoppedUp());
     EXPECT_TRUE(input.Popups().empty());
 }
+
+TEST_F(InputFixture, AFormThatHidesClosesItsPopupsAndItsHint) {
+    auto* combo = Add<TComboBox>(Form.get(), Bounds(10, 10, 120, 21), "Combo");
+    combo->Items()->SetText("Standard\nAdditional\n");
+    auto* button = Add<TSpeedButton>(Form.get(), Bounds(0, 100, 50, 50), "Button");
+    button->SetHint("TButton");
+    button->SetShowHint(true);
+    auto* menu = new TPopupMenu(Form.get());
+    auto* entry = new TMenuItem(Form.get());
+    entry->SetCaption("Standard");
+    menu->Items()->Add(entry);
+    // Another form's popup stays open.
+    TOwned<TForm> other{new TForm(nullptr)};
+    other->SetBounds(500, 500, 100, 100);
+    other->Show();
+    auto* otherCombo = new TComboBox(other.get());
+    otherCombo->SetParent(other.get());
+    otherCombo->Items()->SetText("One\n");
+    TInput& input = Input();
+
+    input.MouseMove(Form.get(), OnForm(10, 110), {});
+    App().AdvanceTime(App().HintPause());
+    ASSERT_TRUE(input.HintWindow()->Visible());
+    otherCombo->DropDown();
+    combo->DropDown();
+    menu->Popup(150, 60);
+    input.MouseMove(Form.get(), {155, 66}, {}); // on the menu's entry
+    ASSERT_EQ(input.Popups().size(), 3u);
+
+    Form->Close();
+    EXPECT_FALSE(combo->DroppedDown());
+    EXPECT_FALSE(menu->PoppedUp());
+    EXPECT_EQ(input.Popups(), std::vector<TPopup*>{otherCombo});
+    EXPECT_FALSE(input.HintWindow()->Visible());
+    EXPECT_EQ(input.MouseControl(), nullptr);
+    // Shown again, the form has no hint pending.
+    Form->Show();
+    App().AdvanceTime(App().HintPause());
+    EXPECT_FALSE(input.HintWindow()->Visible());
+}
