@@ -266,7 +266,8 @@ void TLiveScreen::Post(const void* native) {
             const int scale = DeviceScale();
             switch (e.event) {
             case SDL_WINDOWEVENT_CLOSE:
-                if (!form) return;
+                // A window under a modal form is disabled: its close box does nothing.
+                if (vcl::BlockedByModal(form)) return;
                 if (OnCloseBox)
                     OnCloseBox(*form);
                 else

@@ -5,7 +5,8 @@
 // input (Input.h), so they reach the same controls and handlers as a script's.
 //
 // A window system move or resize of a window moves or resizes its form; its close box is the
-// form's Close, unless OnCloseBox says otherwise.
+// form's Close, unless OnCloseBox says otherwise, and does nothing while a modal form other than
+// it is up.
 #pragma once
 
 #include "Forms.h"

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -272,4 +273,32 @@ TEST_F(LiveIde, TheDockedWindowIsDrawnInTheIdesDockSite) {
     // program pictures the form.
     const WindowGeometry main = Ide->WaitForWindow("Delphi 7");
     EXPECT_EQ(DifferingPixels(main, "ide"), 0);
+}
+
+TEST_F(LiveIde, TheCloseBoxHidesThePaletteWindowWithItsListAndCancelsTheDialog) {
+    Click(Palette, 100, 48); // the page list opens
+    ExpectSoon("screen.2.popup", "true");
+    Ide->CloseBox(Palette.Id);
+    ExpectSoon("window.visible", "false");
+    // The open list went with its window.
+    EXPECT_EQ(nlohmann::json::parse(Ide->Show("screen")).size(), 1u);
+
+    Ide->Send("view\n");
+    const WindowGeometry shown = Ide->WaitForWindow("Vorn Palette");
+    Click(shown, 136 + 14, 5 + 14); // SpeedButton_Config
+    const WindowGeometry dialog = Ide->WaitForWindow("Vorn Palette Settings");
+    Ide->Send("type Edit_NewGroup Tools\nclick SpeedButton_AddNew\n");
+    ExpectSoon("dialog.groups", "[\"Tools\"]");
+    // Under the modal dialog the other windows are disabled: their close boxes do nothing.
+    Ide->CloseBox(shown.Id);
+    Ide->CloseBox(Ide->WaitForWindow("Delphi 7").Id);
+    EXPECT_EQ(After("dialog.kind"), "\"config\"");
+    EXPECT_EQ(Ide->Show("window.visible"), "true");
+    EXPECT_TRUE(Ide->HasWindow("Vorn Palette"));
+
+    Ide->CloseBox(dialog.Id);
+    ExpectSoon("dialog", "null");
+    EXPECT_FALSE(Ide->HasWindow("Vorn Palette Settings"));
+    // Cancelled: the new group was written nowhere.
+    EXPECT_FALSE(std::filesystem::exists(Ide->Folder() / "ide" / "bin" / "vorn.ini"));
 }

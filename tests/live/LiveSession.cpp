@@ -15,6 +15,8 @@
 #include <thread>
 #include <unistd.h>
 
+#include <X11/Xlib.h>
+
 extern char** environ;
 
 namespace live {
@@ -353,6 +355,21 @@ WindowGeometry LiveSession::Geometry(const std::string& id) const {
         if (name == "HEIGHT") geometry.Height = value;
     }
     return geometry;
+}
+
+void LiveSession::CloseBox(const std::string& id) const {
+    ::Display* display = XOpenDisplay(FDisplay.c_str());
+    if (!display) throw std::runtime_error("cannot open the display " + FDisplay);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = std::stoul(id);
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    const Status sent = XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
+    XCloseDisplay(display); // flushes the request
+    if (!sent) throw std::runtime_error("the close request for window " + id + " was not sent");
 }
 
 bool LiveSession::WaitForIni(const std::string& text) const {

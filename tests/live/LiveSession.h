@@ -94,6 +94,9 @@ public:
     // Whether a window titled `title` is visible now.
     bool HasWindow(const std::string& title) const;
     WindowGeometry Geometry(const std::string& id) const;
+    // What a window manager sends when the close box of the window is clicked: a
+    // WM_DELETE_WINDOW request (the server has no window manager to draw the box).
+    void CloseBox(const std::string& id) const;
     // Waits until the IDE's settings file holds `text` (up to 30 s).
     bool WaitForIni(const std::string& text) const;
 
