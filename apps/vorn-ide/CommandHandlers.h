@@ -20,6 +20,7 @@ void Quit(TSession& session, const TArgs& args);
 void IdePage(TSession& session, const TArgs& args);
 void IdeTool(TSession& session, const TArgs& args);
 void IdeSelector(TSession& session, const TArgs& args);
+void IdeMenu(TSession& session, const TArgs& args);
 void Fault(TSession& session, const TArgs& args);
 void Designer(TSession& session, const TArgs& args);
 void Drop(TSession& session, const TArgs& args);

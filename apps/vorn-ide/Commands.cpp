@@ -45,6 +45,8 @@ const std::vector<TCommand>& CommandTable() {
         {"ide-page", 1, 1, "PAGE", "click a tab of the IDE's palette", IdePage},
         {"ide-tool", 1, 1, "TOOL", "select a tool in the IDE's palette", IdeTool},
         {"ide-selector", 0, 0, "", "select the selector in the IDE's palette", IdeSelector},
+        {"ide-menu", 1, 1, "MENU", "click a menu on the IDE's menu bar: its items drop down",
+         IdeMenu},
         {"fault", 2, 2, "NAME on|off",
          "take a part of the IDE away, or give it back, while it runs (see --help)", Fault},
         {"designer", 2, 4, "ACTION ROOT [NAME|OLD NEW]",

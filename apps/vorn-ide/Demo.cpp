@@ -23,6 +23,8 @@ wait 2000
 
 echo ""
 echo "Choosing View > Vorn Palette shows the palette window."
+ide-menu View
+demo-picture 00-view-menu screen
 view
 wait 1000
 demo-picture 01-palette-window

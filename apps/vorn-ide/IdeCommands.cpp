@@ -79,6 +79,14 @@ void IdeTool(TSession& session, const TArgs& args) {
 
 void IdeSelector(TSession& session, const TArgs&) { session.Ide().ClickSelector(); }
 
+void IdeMenu(TSession& session, const TArgs& args) {
+    try {
+        session.Ide().DropDownMainMenu(args[0]);
+    } catch (const vcl::EListError& error) {
+        throw EScriptError(error.Message());
+    }
+}
+
 void Fault(TSession& session, const TArgs& args) {
     const int fault = OneOf(ide::FaultNames(), args[0], "fault");
     const bool on = OneOf({"off", "on"}, args[1], "fault NAME") == 1;

@@ -42,6 +42,7 @@ nlohmann::json IdeState(const ide::TIde& ide) {
         {"selectedIndex", ide.SelectedIndex()},
         {"paletteBarVisible", ide.PaletteBarVisible()},
         {"viewMenu", ide.ViewMenuCaptions()},
+        {"openMenu", ide.OpenMainMenu() ? nlohmann::json(*ide.OpenMainMenu()) : nullptr},
         {"ideNotifiers", ide.IdeNotifierCount()},
         {"designNotifications", ide.DesignNotificationCount()},
         {"desktopClasses", ide.DesktopClasses()},

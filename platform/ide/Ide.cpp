@@ -406,6 +406,23 @@ void TIde::ViewMenuItemClick(const std::string& caption) {
     throw vcl::EListError("The View menu has no item " + caption);
 }
 
+void TIde::DropDownMainMenu(const std::string& caption) {
+    vcl::TMainMenu& menu = *Session().Main.MainMenu;
+    for (int i = 0; i < menu.Items()->Count(); ++i)
+        if (vcl::StripHotkey(menu.Items()->Items(i)->Caption()) == caption) {
+            menu.DropDown(menu.Items()->Items(i));
+            return;
+        }
+    throw vcl::EListError("The main menu has no item " + caption);
+}
+
+std::optional<std::string> TIde::OpenMainMenu() const {
+    if (!FSession) return std::nullopt;
+    const vcl::TMenuItem* open = FSession->Main.MainMenu->DroppedItem();
+    if (!open) return std::nullopt;
+    return open->Caption();
+}
+
 vcl::TWinControl* TIde::DockSite() const { return FSession ? FSession->Main.DockSite : nullptr; }
 
 void TIde::DockWindow(toolsapi::TDockableForm* form) {

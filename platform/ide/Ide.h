@@ -126,6 +126,11 @@ public:
 
     // Clicks the View menu's item with that caption.
     void ViewMenuItemClick(const std::string& caption);
+    // A click on the item of the main form's menu bar with that caption (accelerator marks
+    // ignored): its menu drops down. EListError for a caption the bar does not have.
+    void DropDownMainMenu(const std::string& caption);
+    // The caption of the main menu's item whose drop-down is open, or nothing.
+    std::optional<std::string> OpenMainMenu() const;
 
     // Docking.
     vcl::TWinControl* DockSite() const;

@@ -20,6 +20,75 @@ const TMenuEntry ViewItems[] = {
     {"ViewWindowListItem", "Window List"},      {"ViewDebugItem", "Debug Windows"},
 };
 
+// The items of the other menus, "-" a separator; an entry of a submenu starts with ">".
+const std::vector<const char*> MenuItems[] = {
+    {"&New",
+     ">Application",
+     ">Form",
+     ">Frame",
+     ">Data Module",
+     ">Other...",
+     "&Open...",
+     "Open Pro&ject...",
+     "&Reopen",
+     ">Project1.dpr",
+     "-",
+     "&Save",
+     "Save &As...",
+     "Save Project As...",
+     "Save A&ll",
+     "&Close",
+     "C&lose All",
+     "-",
+     "&Use Unit...",
+     "&Print...",
+     "-",
+     "E&xit"},
+    {"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste", "&Delete", "Select &All", "-",
+     "Align to &Grid", "Bring to &Front", "Send to &Back", "Ali&gn...", "Si&ze...", "Sc&ale...",
+     "Tab &Order...", "Creation Order...", "-", "&Lock Controls"},
+    {"&Find...", "Find in Fi&les...", "&Replace...", "&Search Again", "&Incremental Search", "-",
+     "&Go to Line Number...", "Find &Error...", "-", "Browse Sy&mbol..."},
+    {},
+    {"&Add to Project...", "&Remove from Project...", "Import &Type Library...",
+     "Add to Repository...", "View So&urce", "-", "&Compile Project1", "&Build Project1",
+     "Syntax Check Project1", "&Information for Project1", "-", "Compile &All Projects",
+     "B&uild All Projects", "-", "&Options..."},
+    {"&Run",
+     "Attach to Process...",
+     "&Parameters...",
+     "-",
+     "&Step Over",
+     "&Trace Into",
+     "Trace to &Next Source Line",
+     "Run to &Cursor",
+     "Run Until &Return",
+     "Show E&xecution Point",
+     "&Program Pause",
+     "Program Re&set",
+     "-",
+     "&Inspect...",
+     "&Evaluate/Modify...",
+     "Add &Watch...",
+     "Add &Breakpoint",
+     ">Source Breakpoint...",
+     ">Address Breakpoint...",
+     ">Data Breakpoint...",
+     ">Module Load Breakpoint..."},
+    {"&New Component...", "Install &Component...", "Import Active&X Control...",
+     "Create Component &Template...", "Install &Packages...", "Configure &Palette..."},
+    {"&Explore", "&SQL Monitor", "&Form Wizard..."},
+    {"&Environment Options...", "Editor &Options...", "&Debugger Options...",
+     "Translation Tools Options...", "&Repository...", "-", "Configure &Tools...", "-",
+     "&Database Desktop", "&Image Editor"},
+    {"Object Inspector", "Object TreeView", "-", "Form1", "Unit1"},
+    {"&Delphi Help", "Delphi &Tools", "&Windows SDK", "-", "Borland &Home Page",
+     "Borland &Developer Network", "-", "&About..."},
+};
+const char* const DebugWindows[] = {"&Breakpoints",     "Call &Stack", "&Watches",
+                                    "&Local Variables", "&Threads",    "&Modules",
+                                    "&Event Log",       "&CPU",        "&FPU"};
+
 vcl::TMenuItem* AddMenuItem(vcl::TComponent* owner, vcl::TMenuItem* parent,
                             const std::string& caption) {
     auto* item = new vcl::TMenuItem(owner);
@@ -28,14 +97,26 @@ vcl::TMenuItem* AddMenuItem(vcl::TComponent* owner, vcl::TMenuItem* parent,
     return item;
 }
 
+void AddMenuItems(vcl::TComponent* owner, vcl::TMenuItem* menu,
+                  const std::vector<const char*>& captions) {
+    vcl::TMenuItem* last = nullptr;
+    for (const std::string caption : captions) {
+        if (caption.starts_with(">"))
+            AddMenuItem(owner, last, caption.substr(1));
+        else
+            last = AddMenuItem(owner, menu, caption);
+    }
+}
+
 void BuildMainMenu(TIdeMainForm& ide) {
     ide.MainMenu = new vcl::TMainMenu(ide.Form);
     ide.MainMenu->SetName("MainMenu1");
     ide.Form->SetMenu(ide.MainMenu);
-    for (const char* caption : TopMenus) {
-        vcl::TMenuItem* item = AddMenuItem(ide.Form, ide.MainMenu->Items(), caption);
-        item->SetName(std::string(caption) + "Menu");
-        if (std::string(caption) == "View") ide.ViewMenu = item;
+    for (size_t i = 0; i < std::size(TopMenus); ++i) {
+        vcl::TMenuItem* item = AddMenuItem(ide.Form, ide.MainMenu->Items(), TopMenus[i]);
+        item->SetName(std::string(TopMenus[i]) + "Menu");
+        if (std::string(TopMenus[i]) == "View") ide.ViewMenu = item;
+        AddMenuItems(ide.Form, item, MenuItems[i]);
     }
     for (const TMenuEntry& entry : ViewItems) {
         vcl::TMenuItem* item = AddMenuItem(ide.Form, ide.ViewMenu, entry.Caption);
@@ -44,6 +125,8 @@ void BuildMainMenu(TIdeMainForm& ide) {
         else
             item->SetName(entry.Name);
     }
+    for (const char* caption : DebugWindows)
+        AddMenuItem(ide.Form, ide.ViewMenu->Items(ide.ViewMenu->Count() - 1), caption);
 }
 
 // Takes the object tree view item out of the View menu, or puts it back after the object

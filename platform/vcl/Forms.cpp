@@ -154,7 +154,10 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TScrollingWinControl(AOwner) {
     Screen->AddForm(this);
 }
 
-TCustomForm::~TCustomForm() { Screen->RemoveForm(this); }
+TCustomForm::~TCustomForm() {
+    if (FMenu) FMenu->FForm = nullptr;
+    Screen->RemoveForm(this);
+}
 
 TRect TCustomForm::BorderFrame() const {
     switch (FBorderStyle) {
@@ -176,9 +179,39 @@ TRect TCustomForm::Frame() const {
 
 void TCustomForm::SetMenu(TMainMenu* menu) {
     if (menu == FMenu) return;
+    if (FMenu) {
+        FMenu->CloseMenu();
+        FMenu->FForm = nullptr;
+    }
+    if (menu && menu->FForm) menu->FForm->SetMenu(nullptr);
     FMenu = menu;
+    if (FMenu) FMenu->FForm = this;
     FrameChanged();
     Invalidate();
+}
+
+TRect TCustomForm::MenuBarRect() const {
+    if (!FMenu) return {};
+    const TRect top = BorderFrame();
+    return Rect(top.Left, top.Top, Width() - top.Right, top.Top + MenuBarHeight);
+}
+
+TRect TCustomForm::MenuBarItemRect(const TMenuItem* item) const {
+    if (!FMenu || !item || item->Parent() != FMenu->Items()) return {};
+    return MenuBarItemRects(*FMenu->Items(), MenuBarRect())[static_cast<size_t>(item->MenuIndex())];
+}
+
+void TCustomForm::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    const TRect f = Frame();
+    const TPoint at{x + f.Left, y + f.Top};
+    if (button == mbLeft && FMenu && MenuBarRect().Contains(at)) {
+        const TMenuItem& items = *FMenu->Items();
+        for (int i = 0; i < items.Count(); ++i)
+            if (MenuBarItemRect(items.Items(i)).Contains(at))
+                return FMenu->DropDown(items.Items(i));
+        return;
+    }
+    TScrollingWinControl::MouseDown(button, shift, x, y);
 }
 
 void TCustomForm::Notification(TComponent* component, TOperation operation) {
@@ -353,9 +386,9 @@ void TCustomForm::Paint(TCanvas& canvas) const {
         Frame3D(canvas, r, clBtnHighlight, clBtnShadow, 1);
         if (!IntersectRect(clip, Rect(0, 0, Width(), top.Top)).IsEmpty()) PaintTitleBar(canvas);
     }
-    const TRect menuBar = Rect(top.Left, top.Top, Width() - top.Right, top.Top + MenuBarHeight);
+    const TRect menuBar = MenuBarRect();
     if (FMenu && !IntersectRect(clip, menuBar).IsEmpty())
-        PaintMenuBar(canvas, *FMenu->Items(), menuBar);
+        PaintMenuBar(canvas, *FMenu->Items(), menuBar, FMenu->DroppedItem());
     canvas.Brush()->SetColor(Color());
     canvas.FillRect(Rect(f.Left, f.Top, Width() - f.Right, Height() - f.Bottom));
 }

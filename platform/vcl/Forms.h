@@ -26,6 +26,7 @@ namespace vcl {
 
 class TScrollingWinControl;
 class TMainMenu;
+class TMenuItem;
 
 VCL_ENUM(TScrollBarKind, sbHorizontal, sbVertical)
 
@@ -151,6 +152,12 @@ public:
     TMainMenu* Menu() const { return FMenu; }
     // The menu bar lies in the frame, below the title bar.
     void SetMenu(TMainMenu* menu);
+    // The menu bar, and the place of a top-level item on it, in the form's coordinates
+    // (empty without a menu, or for an item the bar does not show).
+    TRect MenuBarRect() const;
+    TRect MenuBarItemRect(const TMenuItem* item) const;
+    // A left press on an item of the menu bar drops its menu down.
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
 
     // Kept as read for descriptions; this library does not scale.
     int PixelsPerInch() const { return FPixelsPerInch; }

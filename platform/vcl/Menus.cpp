@@ -1,5 +1,6 @@
 #include "Menus.h"
 
+#include "Forms.h"
 #include "MenuPopup.h"
 
 #include "Published.h"
@@ -86,7 +87,7 @@ TMenu* TMenuItem::GetParentMenu() const {
 }
 
 void TMenuItem::CloseOpenMenu() {
-    if (auto* popup = dynamic_cast<TPopupMenu*>(GetParentMenu())) popup->CloseMenu();
+    if (TMenu* menu = GetParentMenu()) menu->CloseMenu();
 }
 
 void TMenuItem::Click() {
@@ -124,6 +125,37 @@ TMenu::~TMenu() = default;
 const TClassInfo& TMainMenu::StaticClass() {
     static const TClassInfo info = TClassBuilder<TMainMenu>("TMainMenu").Build();
     return info;
+}
+
+TMainMenu::TMainMenu(TComponent* AOwner) : TMenu(AOwner) {}
+
+TMainMenu::~TMainMenu() {
+    FOpen.reset();
+    if (FForm && !FForm->Destroying()) FForm->SetMenu(nullptr);
+}
+
+void TMainMenu::DropDown(TMenuItem* item) {
+    if (!FForm || !item || item->Parent() != Items()) return;
+    const TRect place = FForm->MenuBarItemRect(item);
+    if (place.IsEmpty() || !item->Enabled() || item->Count() == 0) return;
+    CloseMenu();
+    FDropped = item;
+    // Just below the bar, which ends where the client area begins.
+    const TPoint client = FForm->ClientOrigin();
+    const TPoint origin{client.X + place.Left - FForm->MenuBarRect().Left, client.Y};
+    FOpen = std::make_unique<TMenuPopup>(*item, origin, [this] { CloseMenu(); });
+    InvalidateBar();
+}
+
+void TMainMenu::CloseMenu() {
+    if (!FDropped) return;
+    FDropped = nullptr;
+    FOpen.reset();
+    InvalidateBar();
+}
+
+void TMainMenu::InvalidateBar() const {
+    if (FForm && !FForm->Destroying()) FForm->InvalidateRect(FForm->MenuBarRect());
 }
 
 const TClassInfo& TPopupMenu::StaticClass() {

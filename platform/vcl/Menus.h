@@ -10,6 +10,7 @@
 
 namespace vcl {
 
+class TCustomForm;
 class TMenu;
 class TMenuPopup;
 
@@ -83,15 +84,34 @@ public:
 
     // The root item, which holds the top-level items.
     TMenuItem* Items() const { return FItems.get(); }
+    // Closes what of the menu is open on the screen; a change of its items does so too.
+    virtual void CloseMenu() {}
 
 private:
     TOwned<TMenuItem> FItems;
 };
 
+// The menu of a form's menu bar. A left press on a top-level item of the bar drops its items
+// down below it, the item shown pressed, until one is chosen or the menu is closed.
 class TMainMenu : public TMenu {
     VCL_DECLARE_CLASS(TMainMenu, TMenu)
 public:
-    using TMenu::TMenu;
+    explicit TMainMenu(TComponent* AOwner);
+    ~TMainMenu() override;
+
+    // Opens the drop-down of the top-level `item` (closing another one first); nothing for an
+    // item that is not on the bar of a form, is disabled or has no items.
+    void DropDown(TMenuItem* item);
+    void CloseMenu() override;
+    // The top-level item whose drop-down is open, or nothing.
+    TMenuItem* DroppedItem() const { return FDropped; }
+
+private:
+    friend class TCustomForm;
+    void InvalidateBar() const;
+    TCustomForm* FForm = nullptr; // the form whose menu bar shows it
+    TMenuItem* FDropped = nullptr;
+    std::unique_ptr<TMenuPopup> FOpen;
 };
 
 // The height of a form's menu bar and of a row of a pop-up menu.
@@ -99,8 +119,12 @@ constexpr int MenuBarHeight = 19;
 constexpr int MenuRowHeight = 19;
 constexpr int MenuSeparatorHeight = 9;
 
-// Draws the visible items of `items` side by side on a menu bar filling `bar`.
-void PaintMenuBar(TCanvas& canvas, const TMenuItem& items, const TRect& bar);
+// The places of the visible items of `items` side by side on a menu bar filling `bar`; an
+// item that is not visible has an empty place.
+std::vector<TRect> MenuBarItemRects(const TMenuItem& items, const TRect& bar);
+// Draws those items on the bar, `dropped` (if any) pressed: its drop-down is open.
+void PaintMenuBar(TCanvas& canvas, const TMenuItem& items, const TRect& bar,
+                  const TMenuItem* dropped = nullptr);
 // The size of the pop-up list of the visible items of `items`.
 TPoint MenuPopupSize(const TMenuItem& items);
 // Draws that list at the canvas's origin: a raised frame, the captions with the check mark of
@@ -122,7 +146,7 @@ public:
     void Popup(int x, int y);
     TPoint PopupPoint() const { return FPopupPoint; }
     bool PoppedUp() const { return FPoppedUp; }
-    void CloseMenu();
+    void CloseMenu() override;
 
     TNotifyEvent OnPopup;
 

@@ -40,16 +40,45 @@ constexpr int ArrowColumn = 18;
 
 } // namespace
 
-void PaintMenuBar(TCanvas& canvas, const TMenuItem& items, const TRect& bar) {
+std::vector<TRect> MenuBarItemRects(const TMenuItem& items, const TRect& bar) {
+    TBitmap measure;
+    TCanvas& canvas = *measure.Canvas();
+    std::vector<TRect> places;
+    int x = bar.Left;
+    for (int i = 0; i < items.Count(); ++i) {
+        const TMenuItem& item = *items.Items(i);
+        if (!item.Visible()) {
+            places.emplace_back();
+            continue;
+        }
+        const int w = CaptionWidth(canvas, item) + 14;
+        places.push_back(Rect(x, bar.Top, x + w, bar.Bottom));
+        x += w;
+    }
+    return places;
+}
+
+void PaintMenuBar(TCanvas& canvas, const TMenuItem& items, const TRect& bar,
+                  const TMenuItem* dropped) {
     canvas.Brush()->SetStyle(bsSolid);
     canvas.Brush()->SetColor(clMenu);
     canvas.FillRect(bar);
-    int x = bar.Left;
-    for (const TMenuItem* item : VisibleItems(items)) {
-        const int w = CaptionWidth(canvas, *item) + 14;
-        DrawCaption(canvas, Rect(x, bar.Top, x + w, bar.Bottom), item->Caption(),
-                    {tfSingleLine, tfCenter, tfVerticalCenter}, item->Enabled());
-        x += w;
+    const std::vector<TRect> places = MenuBarItemRects(items, bar);
+    for (int i = 0; i < items.Count(); ++i) {
+        const TMenuItem& item = *items.Items(i);
+        TRect place = places[static_cast<size_t>(i)];
+        if (place.IsEmpty()) continue;
+        UseMenuFont(canvas, item);
+        // The item whose menu is open looks pushed in: a thin sunken edge, its caption a
+        // pixel down and right.
+        if (&item == dropped) {
+            place.Top += 1;
+            place.Bottom -= 1;
+            Frame3D(canvas, place, clBtnShadow, clBtnHighlight, 1);
+            OffsetRect(place, 1, 1);
+        }
+        DrawCaption(canvas, place, item.Caption(), {tfSingleLine, tfCenter, tfVerticalCenter},
+                    item.Enabled());
     }
 }
 

@@ -48,7 +48,8 @@ protected:
             << "click SpeedButton_Selector\nsnapshot " << p << "unlocked.png\n"
             << "click SpeedButton_About\nsnapshot " << p << "about.png dialog\nclick Image_Logo\n"
             << "click SpeedButton_Config\nsnapshot " << p << "config.png dialog\nclose-box\n"
-            << "designer open TForm1\nsnapshot " << p << "designer.png screen\n";
+            << "designer open TForm1\nsnapshot " << p << "designer.png screen\n"
+            << "ide-menu View\nsnapshot " << p << "view-menu.png screen\n";
         const std::string command = std::string("'") + VORN_IDE_PROGRAM +
                                     "' --viewer off --root '" + p + "root' '" + p +
                                     "script.vide' > '" + p + "out.txt' 2>&1";
@@ -234,6 +235,38 @@ TEST_F(WindowPictures, ADesignerFormShowsItsGridOfDots) {
             ASSERT_EQ(screen->Pixel(left + x, top + y), black) << x << ", " << y;
             ASSERT_EQ(screen->Pixel(left + x + 1, top + y + 1), Face) << x << ", " << y;
         }
+}
+
+TEST_F(WindowPictures, TheIdesViewMenuDropsDownBelowItsItemOnTheMenuBar) {
+    // The main form stands at (0, 0): its menu bar, 19 high, lies below the 23-pixel title bar
+    // and the client area starts under it.
+    const auto screen = Picture("view-menu.png");
+    constexpr int Bar = 23, Client = Bar + 19;
+    // The open item is pressed in: a sunken edge a pixel inside the bar, its top line shadow.
+    int left = -1, right = -1;
+    for (int x = 4; x < 1020; ++x)
+        if (screen->Pixel(x, Bar + 1) == Shadow) {
+            if (left < 0) left = x;
+            right = x + 1;
+        }
+    ASSERT_GT(left, 4 + 60) << "File, Edit and Search come first";
+    EXPECT_GT(right - left, 20);
+    EXPECT_EQ(screen->Pixel(left, Bar + 16), Shadow);
+    EXPECT_EQ(screen->Pixel(right, Bar + 16), Highlight);
+    EXPECT_EQ(screen->Pixel(left + 1, Bar + 17), Highlight);
+    // The drop-down hangs from the item's left edge under the bar: its raised frame, then the
+    // View menu's eleven items ("Vorn Palette" among them), a row of 19 pixels each.
+    const TColor menu = vcl::ColorToRGB(vcl::clMenu);
+    const TColor dark = vcl::ColorToRGB(vcl::cl3DDkShadow);
+    EXPECT_EQ(screen->Pixel(left, Client), Highlight);
+    const int bottom = Client + 2 + 1 + 11 * 19 + 1 + 2;
+    EXPECT_EQ(screen->Pixel(left + 10, bottom - 1), dark);
+    EXPECT_NE(screen->Pixel(left + 10, bottom), dark);
+    for (int row = 0; row < 11; ++row) {
+        const int top = Client + 3 + row * 19;
+        EXPECT_GT(Ink(*screen, vcl::Bounds(left + 20, top + 2, 60, 15), menu), 10) << row;
+        EXPECT_EQ(screen->Pixel(left + 4, top + 1), menu) << row; // no check mark
+    }
 }
 
 } // namespace

@@ -33,6 +33,14 @@ struct InputFixture : ApplicationFixture {
         ApplicationFixture::TearDown();
     }
     static TPoint OnForm(int x, int y) { return {100 + x, 50 + y}; }
+    // A menu entry whose click is recorded as its caption.
+    TMenuItem* Entry(TMenuItem* parent, const std::string& caption) {
+        auto* entry = new TMenuItem(Form.get());
+        entry->SetCaption(caption);
+        entry->OnClick = [this, caption](TObject*) { Events.push_back(caption); };
+        parent->Add(entry);
+        return entry;
+    }
 
     template <class T> T* Add(TWinControl* parent, TRect bounds, const std::string& name) {
         auto* control = new T(Form.get());
@@ -389,20 +397,12 @@ TEST_F(InputFixture, AHintShowsAfterThePauseAndHidesAfterTheHidePauseOrOnLeaving
 
 TEST_F(InputFixture, APopupMenuOpensItsLevelsByMouseAndKeysAndChoosesAnEntry) {
     auto* menu = new TPopupMenu(Form.get());
-    std::vector<std::string> clicks;
-    auto item = [&](TMenuItem* parent, const std::string& caption) {
-        auto* entry = new TMenuItem(Form.get());
-        entry->SetCaption(caption);
-        entry->OnClick = [&clicks, caption](TObject*) { clicks.push_back(caption); };
-        parent->Add(entry);
-        return entry;
-    };
-    item(item(menu->Items(), "Other"), "Standard");
-    item(menu->Items(), "-");
-    TMenuItem* tools = item(menu->Items(), "Tools");
-    item(tools, "Additional");
-    item(tools, "Win32");
-    item(menu->Items(), "Off")->SetEnabled(false);
+    Entry(Entry(menu->Items(), "Other"), "Standard");
+    Entry(menu->Items(), "-");
+    TMenuItem* tools = Entry(menu->Items(), "Tools");
+    Entry(tools, "Additional");
+    Entry(tools, "Win32");
+    Entry(menu->Items(), "Off")->SetEnabled(false);
     TInput& input = Input();
 
     // A three-pixel frame, rows of 19 pixels, a separator of 9.
@@ -425,7 +425,7 @@ TEST_F(InputFixture, APopupMenuOpensItsLevelsByMouseAndKeysAndChoosesAnEntry) {
     input.KeyDown(Form.get(), VK_RIGHT, {}); // "Other"'s level, on "Standard"
     ASSERT_EQ(input.Popups().size(), 2u);
     input.KeyDown(Form.get(), VK_RETURN, {});
-    EXPECT_EQ(clicks, std::vector<std::string>{"Standard"});
+    EXPECT_EQ(Events, std::vector<std::string>{"Standard"});
     EXPECT_FALSE(menu->PoppedUp());
     EXPECT_TRUE(input.Popups().empty());
 
@@ -436,7 +436,7 @@ TEST_F(InputFixture, APopupMenuOpensItsLevelsByMouseAndKeysAndChoosesAnEntry) {
     input.MouseMove(Form.get(), win32, {});
     input.MouseDown(Form.get(), win32, mbLeft, {});
     input.MouseUp(Form.get(), win32, mbLeft, {});
-    EXPECT_EQ(clicks, (std::vector<std::string>{"Standard", "Win32"}));
+    EXPECT_EQ(Events, (std::vector<std::string>{"Standard", "Win32"}));
     EXPECT_TRUE(input.Popups().empty());
 
     // A press elsewhere closes the whole menu without a choice.
@@ -446,7 +446,7 @@ TEST_F(InputFixture, APopupMenuOpensItsLevelsByMouseAndKeysAndChoosesAnEntry) {
     input.MouseUp(Form.get(), OnForm(250, 150), mbLeft, {});
     EXPECT_FALSE(menu->PoppedUp());
     EXPECT_TRUE(input.Popups().empty());
-    EXPECT_EQ(clicks.size(), 2u);
+    EXPECT_EQ(Events.size(), 2u);
 
     // An open menu shows its items as they were: freeing one closes it.
     menu->Popup(100, 60);
@@ -494,4 +494,56 @@ TEST_F(InputFixture, AFormThatHidesClosesItsPopupsAndItsHint) {
     Form->Show();
     App().AdvanceTime(App().HintPause());
     EXPECT_FALSE(input.HintWindow()->Visible());
+}
+
+TEST_F(InputFixture, APressOnAnItemOfTheMenuBarDropsItsMenuDownBelowIt) {
+    // A framed form (its place on the screen is its frame's): the menu bar lies below the
+    // 23-pixel title bar, the client area below that.
+    Form->SetBorderStyle(bsSizeable);
+    auto* menu = new TMainMenu(Form.get());
+    Form->SetMenu(menu);
+    TMenuItem* file = Entry(menu->Items(), "&File");
+    Entry(file, "&Open");
+    TMenuItem* view = Entry(menu->Items(), "&View");
+    Entry(view, "Browser");
+    Entry(menu->Items(), "&Empty");
+    TInput& input = Input();
+    const TRect bar = Form->MenuBarRect();
+    EXPECT_EQ(bar, Rect(4, 23, Form->Width() - 4, 23 + MenuBarHeight));
+    const TRect place = Form->MenuBarItemRect(view);
+    ASSERT_GT(place.Left, Form->MenuBarItemRect(file).Right - 1);
+    const auto press = [&](TPoint onForm) {
+        input.MouseDown(Form.get(), OnForm(onForm.X, onForm.Y), mbLeft, {});
+        input.MouseUp(Form.get(), OnForm(onForm.X, onForm.Y), mbLeft, {});
+    };
+
+    press({place.Left + 3, place.Top + 5});
+    EXPECT_EQ(menu->DroppedItem(), view);
+    ASSERT_EQ(input.Popups().size(), 1u);
+    const TRect list = input.Popups()[0]->PopupBounds();
+    EXPECT_EQ(Point(list.Left, list.Top), OnForm(place.Left, bar.Bottom));
+    // A press on another item opens that one instead; one without items opens nothing.
+    press({Form->MenuBarItemRect(file).Left + 3, place.Top + 5});
+    EXPECT_EQ(menu->DroppedItem(), file);
+    EXPECT_EQ(input.Popups().size(), 1u);
+    press({Form->MenuBarItemRect(menu->Items()->Items(2)).Left + 3, place.Top + 5});
+    EXPECT_EQ(menu->DroppedItem(), nullptr);
+    EXPECT_TRUE(input.Popups().empty());
+    // A click on an entry chooses it and closes the menu; Escape closes it without a choice.
+    press({place.Left + 3, place.Top + 5});
+    const TPoint browser{list.Left + 30, list.Top + 3 + 5};
+    input.MouseMove(Form.get(), browser, {});
+    input.MouseDown(Form.get(), browser, mbLeft, {});
+    input.MouseUp(Form.get(), browser, mbLeft, {});
+    EXPECT_EQ(Events, std::vector<std::string>{"Browser"});
+    EXPECT_EQ(menu->DroppedItem(), nullptr);
+    press({place.Left + 3, place.Top + 5});
+    input.KeyDown(Form.get(), VK_ESCAPE, {});
+    EXPECT_EQ(menu->DroppedItem(), nullptr);
+    EXPECT_TRUE(input.Popups().empty());
+    // Freeing the menu while it is open takes it off the form.
+    press({place.Left + 3, place.Top + 5});
+    menu->Free();
+    EXPECT_EQ(Form->Menu(), nullptr);
+    EXPECT_TRUE(input.Popups().empty());
 }
