@@ -4,6 +4,7 @@
 #include "StringList.h"
 #include "host/Vorn_IdeHost.h"
 #include "palette/ScopedFlag.h"
+#include "palette/Unit_PageGroups.h"
 #include "settings/Vorn_SettingsFile.h"
 
 #include <unordered_map>
@@ -14,26 +15,8 @@ namespace {
 constexpr const char* NoGroupCaption = "Other";
 constexpr int32_t GroupEntryTag = -1;
 
-// Page captions and group names are matched without regard to case and accelerator marks.
-std::string MatchKey(const std::string& text) { return vcl::UpperCase(vcl::StripHotkey(text)); }
-
-// The page-to-group table of the settings file, looked up by page caption: the first entry for a
-// caption wins, as in the file.
-class TGroupTable {
-public:
-    explicit TGroupTable(const vcl::TStrings& entries) {
-        for (int i = 0; i < entries.Count(); ++i)
-            FGroups.try_emplace(vcl::UpperCase(entries.Names(i)), entries.ValueFromIndex(i));
-    }
-    // The page's group, or "" for none.
-    std::string GroupOf(const std::string& caption) const {
-        const auto found = FGroups.find(vcl::UpperCase(caption));
-        return found == FGroups.end() ? std::string() : found->second;
-    }
-
-private:
-    std::unordered_map<std::string, std::string> FGroups;
-};
+// Group names are matched without regard to case and accelerator marks.
+std::string MatchKey(std::string_view text) { return vcl::UpperCase(vcl::StripHotkey(text)); }
 } // namespace
 
 void TVornPalette::ReadTabs() {
@@ -55,7 +38,6 @@ void TVornPalette::ReadTabs() {
 }
 
 void TVornPalette::BuildPopMenu(const vcl::TStrings& groups) {
-    const TGroupTable table(groups);
     std::unordered_map<std::string, vcl::TMenuItem*> groupEntries;
     for (int i = 0; i < PopupMenu_Pages->Items()->Count(); ++i) {
         vcl::TMenuItem* entry = PopupMenu_Pages->Items()->Items(i);
@@ -70,17 +52,17 @@ void TVornPalette::BuildPopMenu(const vcl::TStrings& groups) {
         entry->OnClick = [this](vcl::TObject* sender) { PopUpItemClick(sender); };
         return entry;
     };
-    vcl::TStrings* pages = ComboBox_Tabs->Items();
+    const vcl::TStrings* pages = ComboBox_Tabs->Items();
+    const std::vector<std::string_view> pageGroups = PageGroups(*pages, groups);
     for (int32_t index = 0; index < pages->Count(); ++index) {
-        const std::string& caption = pages->Strings(index);
-        std::string group = table.GroupOf(caption);
+        std::string_view group = pageGroups[static_cast<size_t>(index)];
         if (group.empty()) group = NoGroupCaption;
         vcl::TMenuItem*& groupEntry = groupEntries[MatchKey(group)];
         if (!groupEntry) {
-            groupEntry = newEntry(group, GroupEntryTag);
+            groupEntry = newEntry(std::string(group), GroupEntryTag);
             PopupMenu_Pages->Items()->Add(groupEntry);
         }
-        groupEntry->Add(newEntry(caption, index));
+        groupEntry->Add(newEntry(pages->Strings(index), index));
     }
 }
 

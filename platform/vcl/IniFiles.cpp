@@ -15,12 +15,21 @@ namespace {
 
 std::string Reason() { return std::strerror(errno); }
 
-void Fill(TStrings* strings, const std::vector<std::string>& items) {
+// Replaces the items with the text `compose` gives for each element, as one change. A text
+// composed goes into one buffer that the list copies, so an item costs the list's copy alone.
+template <class TElement, class TCompose>
+void Fill(TStrings* strings, const std::vector<TElement>& elements, TCompose compose) {
     strings->BeginUpdate();
     strings->Clear();
-    for (const std::string& item : items)
-        strings->Add(item);
+    std::string buffer;
+    for (const TElement& element : elements)
+        strings->Add(compose(element, buffer));
     strings->EndUpdate();
+}
+
+void Fill(TStrings* strings, const std::vector<std::string>& items) {
+    Fill(strings, items,
+         [](const std::string& item, std::string&) -> const std::string& { return item; });
 }
 
 // The mode a new file gets: what the process's umask leaves of rw-rw-rw-.
@@ -85,22 +94,26 @@ void TCustomIniFile::WriteString(const std::string& section, const std::string& 
     EditLines([&](TIniLines& lines) { return lines.Write(section, ident, value); });
 }
 
+void TCustomIniFile::ReadEntries(const std::string& section, const TEntriesReader& read) const {
+    ReadLines([&](const TIniLines& lines) { read(lines.Entries(section)); });
+}
+
 void TCustomIniFile::ReadSection(const std::string& section, TStrings* strings) const {
-    std::vector<std::string> keys;
-    ReadLines([&](const TIniLines& lines) {
-        for (const TIniLines::TEntry& entry : lines.Entries(section))
-            keys.push_back(entry.Key);
+    ReadEntries(section, [&](const std::vector<TIniLines::TEntry>& entries) {
+        Fill(strings, entries,
+             [](const TIniLines::TEntry& entry, std::string& item) -> const std::string& {
+                 return item.assign(entry.Key);
+             });
     });
-    Fill(strings, keys);
 }
 
 void TCustomIniFile::ReadSectionValues(const std::string& section, TStrings* strings) const {
-    std::vector<std::string> items;
-    ReadLines([&](const TIniLines& lines) {
-        for (const TIniLines::TEntry& entry : lines.Entries(section))
-            items.push_back(entry.Key + "=" + entry.Value);
+    ReadEntries(section, [&](const std::vector<TIniLines::TEntry>& entries) {
+        Fill(strings, entries,
+             [](const TIniLines::TEntry& entry, std::string& item) -> const std::string& {
+                 return item.assign(entry.Key).append("=").append(entry.Value);
+             });
     });
-    Fill(strings, items);
 }
 
 void TCustomIniFile::ReadSections(TStrings* strings) const {
@@ -151,9 +164,9 @@ void TCustomIniFile::WriteBool(const std::string& section, const std::string& id
     WriteString(section, ident, value ? "1" : "0");
 }
 
-TIniLines TCustomIniFile::LoadFile() const {
+std::string TCustomIniFile::LoadBytes() const {
     try {
-        return TIniLines(ReadFileBytes(FFileName).value_or(""));
+        return ReadFileBytes(FFileName).value_or("");
     } catch (const EReadError& e) {
         throw EIniFileException(e.Message());
     }
@@ -194,6 +207,11 @@ void TCustomIniFile::SaveFile(const TIniLines& lines) const {
 }
 
 void TIniFile::ReadLines(const TReader& read) const { read(LoadFile()); }
+
+void TIniFile::ReadEntries(const std::string& section, const TEntriesReader& read) const {
+    const std::string bytes = LoadBytes();
+    read(TIniLines::Entries(bytes, section));
+}
 
 void TIniFile::EditLines(const TEditor& edit) {
     TIniLines lines = LoadFile();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace vcl {
 
@@ -45,11 +46,16 @@ public:
 protected:
     using TReader = std::function<void(const TIniLines&)>;
     using TEditor = std::function<bool(TIniLines&)>; // returns whether it changed the lines
+    using TEntriesReader = std::function<void(const std::vector<TIniLines::TEntry>&)>;
     virtual void ReadLines(const TReader& read) const = 0;
     virtual void EditLines(const TEditor& edit) = 0;
+    // Runs `read` on the section's entries in file order, once the file has been read, so that
+    // a read that fails changes nothing.
+    virtual void ReadEntries(const std::string& section, const TEntriesReader& read) const;
 
-    // Reads the whole file; a missing file is empty, an unreadable one EIniFileException.
-    TIniLines LoadFile() const;
+    // The whole file; a missing file is empty, an unreadable one EIniFileException.
+    std::string LoadBytes() const;
+    TIniLines LoadFile() const { return TIniLines(LoadBytes()); }
     // Replaces the file atomically, keeping its permissions; EIniFileException on failure,
     // with the old file left whole.
     void SaveFile(const TIniLines& lines) const;
@@ -68,6 +74,8 @@ public:
 protected:
     void ReadLines(const TReader& read) const override;
     void EditLines(const TEditor& edit) override;
+    // Straight from the file's bytes: a section read costs no lines kept for edits.
+    void ReadEntries(const std::string& section, const TEntriesReader& read) const override;
 };
 
 // Reads the file once when created (a missing file: empty); UpdateFile writes it back.

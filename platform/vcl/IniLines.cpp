@@ -19,20 +19,38 @@ std::optional<std::string_view> SectionName(std::string_view text) {
     return TrimView(t.substr(1, close == std::string_view::npos ? close : close - 1));
 }
 
-struct TEntryView {
+struct TEntryParts {
     std::string_view Key, Value;
     size_t ValueStart; // after the equals sign and the blanks that follow it
 };
 
 // A line holding an equals sign that is no header and no comment is an entry.
-std::optional<TEntryView> EntryOf(std::string_view text) {
+std::optional<TEntryParts> EntryOf(std::string_view text) {
     std::string_view t = TrimView(text);
     if (t.empty() || t.front() == '[' || t.front() == ';') return std::nullopt;
     size_t eq = text.find('=');
     if (eq == std::string_view::npos) return std::nullopt;
     std::string_view value = TrimView(text.substr(eq + 1));
     size_t valueStart = value.empty() ? eq + 1 : static_cast<size_t>(value.data() - text.data());
-    return TEntryView{TrimView(text.substr(0, eq)), value, valueStart};
+    return TEntryParts{TrimView(text.substr(0, eq)), value, valueStart};
+}
+
+// Calls `line(text, eol)` for each line of `bytes` (a byte order mark set aside first): a line
+// ends at CR LF, LF or CR, and the last one may have no line end.
+template <class TLineVisitor> void ForEachLine(std::string_view bytes, TLineVisitor&& line) {
+    if (bytes.starts_with(Utf8Bom)) bytes.remove_prefix(Utf8Bom.size());
+    const auto isEol = [](char c) { return c == '\r' || c == '\n'; };
+    for (auto pos = bytes.begin(); pos != bytes.end();) {
+        const auto end = std::find_if(pos, bytes.end(), isEol);
+        const std::string_view text(pos, end);
+        if (end == bytes.end()) {
+            line(text, std::string_view());
+            break;
+        }
+        const size_t eolSize = *end == '\r' && end + 1 != bytes.end() && end[1] == '\n' ? 2 : 1;
+        line(text, std::string_view(end, end + eolSize));
+        pos = end + eolSize;
+    }
 }
 
 std::string Folded(std::string_view name) { return LowerCase(name); }
@@ -44,24 +62,14 @@ bool Breaks(std::string_view text) { return text.find_first_of("\r\n") != text.n
 TIniLines::TIniLines() : FSections(1) {}
 
 TIniLines::TIniLines(std::string_view bytes) : TIniLines() {
-    if (bytes.starts_with(Utf8Bom)) {
-        FBom = Utf8Bom;
-        bytes.remove_prefix(Utf8Bom.size());
-    }
-    size_t pos = 0;
-    while (pos < bytes.size()) {
-        size_t end = bytes.find_first_of("\r\n", pos);
-        if (end == std::string_view::npos) {
-            Append({std::string(bytes.substr(pos)), ""});
-            break;
+    if (bytes.starts_with(Utf8Bom)) FBom = Utf8Bom;
+    ForEachLine(bytes, [this](std::string_view text, std::string_view eol) {
+        if (!eol.empty() && !FEolSeen) {
+            FEol = eol;
+            FEolSeen = true;
         }
-        size_t eolSize = bytes.substr(end, 2) == "\r\n" ? 2 : 1;
-        std::string eol(bytes.substr(end, eolSize));
-        if (!FEolSeen) FEol = eol;
-        FEolSeen = true;
-        Append({std::string(bytes.substr(pos, end - pos)), std::move(eol)});
-        pos = end + eolSize;
-    }
+        Append({std::string(text), std::string(eol)});
+    });
 }
 
 void TIniLines::Append(TLine line) {
@@ -160,8 +168,27 @@ std::vector<TIniLines::TEntry> TIniLines::Entries(std::string_view section) cons
     const TSection* found = FindSection(section);
     if (!found) return entries;
     for (const TLine& line : found->Lines)
-        if (auto entry = EntryOf(line.Text))
-            entries.push_back({std::string(entry->Key), std::string(entry->Value)});
+        if (auto entry = EntryOf(line.Text)) entries.push_back({entry->Key, entry->Value});
+    return entries;
+}
+
+std::vector<TIniLines::TEntry> TIniLines::Entries(std::string_view bytes,
+                                                  std::string_view section) {
+    std::vector<TEntry> entries;
+    // Where the lines are: before the first header of that name, in it, or past it (where
+    // nothing more counts, as only the first section of a name does).
+    enum class TPlace { Before, In, Past } place = TPlace::Before;
+    ForEachLine(bytes, [&](std::string_view text, std::string_view) {
+        if (place == TPlace::Past) return;
+        if (auto name = SectionName(text)) {
+            if (place == TPlace::In)
+                place = TPlace::Past;
+            else if (SameText(*name, section))
+                place = TPlace::In;
+        } else if (place == TPlace::In) {
+            if (auto entry = EntryOf(text)) entries.push_back({entry->Key, entry->Value});
+        }
+    });
     return entries;
 }
 

@@ -14,9 +14,11 @@ namespace vcl {
 
 class TIniLines {
 public:
+    // Views into the lines, or the bytes, the entry was read from.
     struct TEntry {
-        std::string Key;
-        std::string Value;
+        std::string_view Key;
+        std::string_view Value;
+        bool operator==(const TEntry&) const = default;
     };
 
     TIniLines();
@@ -40,6 +42,9 @@ public:
     bool SectionExists(std::string_view section) const;
     std::optional<std::string> Read(std::string_view section, std::string_view key) const;
     std::vector<TEntry> Entries(std::string_view section) const;
+    // The entries that TIniLines(bytes).Entries(section) lists, read straight from the bytes
+    // without keeping their lines: for a reader that asks once.
+    static std::vector<TEntry> Entries(std::string_view bytes, std::string_view section);
     // Every section name once, in file order.
     std::vector<std::string> Sections() const;
 
