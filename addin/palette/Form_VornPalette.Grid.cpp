@@ -61,9 +61,12 @@ std::string TVornPalette::CaptureTool(vcl::TComponent* palette, int32_t index) {
     return toolName;
 }
 
+const TVornPalette::TToolButtonHandlers TVornPalette::GridButtonHandlers = {
+    &TVornPalette::BtnHint, &TVornPalette::BtnMouseUp};
+
 vcl::TSpeedButton* TVornPalette::AddToolButton(TButtonArray& buttons, const vcl::TBitmap& glyph,
                                                int32_t tag, const std::string& toolName,
-                                               TButtonMove onMove, TButtonUp onUp) {
+                                               const TToolButtonHandlers& handlers) {
     vcl::TSpeedButton* button = buttons.AddButton(Panel_Buttons);
     button->SetFlat(true);
     button->Glyph()->Assign(&glyph);
@@ -72,8 +75,8 @@ vcl::TSpeedButton* TVornPalette::AddToolButton(TButtonArray& buttons, const vcl:
     // The button keeps following the panel's hint flag, which "Hide component hints."
     // switches off.
     button->SetParentShowHint(true);
-    button->OnMouseMove = [this, onMove](auto... args) { (this->*onMove)(args...); };
-    button->OnMouseUp = [this, onUp](auto... args) { (this->*onUp)(args...); };
+    button->OnMouseMove = [this, &handlers](auto... args) { (this->*handlers.OnMove)(args...); };
+    button->OnMouseUp = [this, &handlers](auto... args) { (this->*handlers.OnUp)(args...); };
     return button;
 }
 

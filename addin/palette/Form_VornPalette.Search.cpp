@@ -99,11 +99,13 @@ void TVornPalette::CaptureTools() {
     AddLogItem("End Tool Capture");
 }
 
+const TVornPalette::TToolButtonHandlers TVornPalette::ResultButtonHandlers = {
+    &TVornPalette::BtnResultHint, &TVornPalette::BtnResultMouseUp};
+
 void TVornPalette::AddResultButton(const std::string& toolName, int32_t tool, int32_t page,
                                    const std::string& pageCaption) {
-    auto* button = static_cast<TToolResultButton*>(
-        AddToolButton(*FResultArray, *Image_Buffer->Picture()->Bitmap(), tool, toolName,
-                      &TVornPalette::BtnResultHint, &TVornPalette::BtnResultMouseUp));
+    auto* button = static_cast<TToolResultButton*>(AddToolButton(
+        *FResultArray, *Image_Buffer->Picture()->Bitmap(), tool, toolName, ResultButtonHandlers));
     button->Hide();
     button->SetPageIndex(page);
     button->SetPage(pageCaption);

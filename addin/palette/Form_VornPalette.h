@@ -160,15 +160,23 @@ private:
     // Selects tool `index` of the IDE palette's page and has its picture captured into
     // Image_Buffer; returns the tool's name.
     std::string CaptureTool(vcl::TComponent* palette, int32_t index);
-    // A grid button on Panel_Buttons, from `buttons`, showing a tool.
-    // Its mouse moves and releases go to `onMove` and `onUp`.
+    // Where a tool button's mouse moves and releases go: the page's grid buttons to BtnHint and
+    // BtnMouseUp, the search's result buttons to their own. A button's events point at one of
+    // these tables, which outlive every button, so that an event holds two pointers and needs no
+    // allocation of its own.
     using TButtonMove = void (TVornPalette::*)(vcl::TObject*, vcl::TShiftState, int, int);
     using TButtonUp = void (TVornPalette::*)(vcl::TObject*, vcl::TMouseButton, vcl::TShiftState,
                                              int, int);
+    struct TToolButtonHandlers {
+        TButtonMove OnMove;
+        TButtonUp OnUp;
+    };
+    static const TToolButtonHandlers GridButtonHandlers;
+    static const TToolButtonHandlers ResultButtonHandlers;
+    // A grid button on Panel_Buttons, from `buttons`, showing a tool.
     vcl::TSpeedButton* AddToolButton(TButtonArray& buttons, const vcl::TBitmap& glyph, int32_t tag,
                                      const std::string& toolName,
-                                     TButtonMove onMove = &TVornPalette::BtnHint,
-                                     TButtonUp onUp = &TVornPalette::BtnMouseUp);
+                                     const TToolButtonHandlers& handlers = GridButtonHandlers);
     // Wraps the buttons to the panel's width, shows the panel and fits its height.
     void LayOutGrid(TButtonArray& buttons);
     // The buttons the grid shows: the page's, or the search's results.

@@ -11,7 +11,7 @@ namespace vcl {
 
 namespace {
 template <class F> void EachChild(TControl& control, F f) {
-    if (auto* parent = dynamic_cast<TWinControl*>(&control))
+    if (const TWinControl* parent = control.AsWinControl())
         for (int i = 0; i < parent->ControlCount(); ++i)
             f(*parent->Controls(i));
 }

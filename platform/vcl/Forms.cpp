@@ -303,7 +303,7 @@ void TCustomForm::SetActiveControl(TWinControl* control) {
 }
 
 void TCustomForm::ControlRemoved(TControl* control) {
-    auto* window = dynamic_cast<TWinControl*>(control);
+    const TWinControl* window = control->AsWinControl();
     if (FActiveControl && window && window->ContainsControl(FActiveControl))
         FActiveControl = nullptr;
 }
