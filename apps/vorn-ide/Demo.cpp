@@ -110,6 +110,10 @@ tab TabSheet_Grouping
 type Edit_NewGroup Favourites
 click SpeedButton_AddNew
 show dialog.groups
+echo "Each page's group is chosen from the pick list of its row:"
+pick Standard
+show dialog.pickList.items
+demo-picture 06-pick-list screen
 pick Standard Favourites
 pick Internet Favourites
 show dialog.rows.0

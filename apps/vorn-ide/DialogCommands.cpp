@@ -50,6 +50,7 @@ void Pick(TSession&, const TArgs& args) {
     if (!Usable(editor)) return;
     const int row = FindItem(
         editor.RowCount(), [&](int i) { return editor.Keys(i); }, args[0], "page row");
+    if (args.size() == 1) return editor.DropDownPickList(row);
     const vcl::TStrings& choices = *editor.PickList(row);
     const int choice = FindItem(
         choices.Count(), [&](int i) { return choices[i]; }, args[1], "group");

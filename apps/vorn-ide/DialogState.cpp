@@ -26,6 +26,20 @@ json Rows(const vcl::TValueListEditor& editor) {
     return rows;
 }
 
+// The open pick list of the page table: its row, its choices, the highlighted one and where
+// it is on the screen.
+json PickList(const vcl::TValueListEditor& editor) {
+    const vcl::TDropDownList* list = editor.OpenPickList();
+    if (!list) return nullptr;
+    const int row = editor.PickListRow();
+    const vcl::TRect place = list->PopupBounds();
+    return {{"page", editor.Keys(row)},
+            {"items", Lines(*editor.ItemProps(row)->PickList())},
+            {"itemIndex", list->DropIndex()},
+            {"left", place.Left},
+            {"top", place.Top}};
+}
+
 json ActiveTab(const vcl::TCustomForm& dialog) {
     for (int i = 0; i < dialog.ComponentCount(); ++i)
         if (auto* pages = dynamic_cast<const vcl::TPageControl*>(dialog.Components(i)))
@@ -51,6 +65,7 @@ json ConfigState(const vcl::TCustomForm& dialog) {
         {"addEnabled", ReadPart<vcl::TControl>(&dialog, "SpeedButton_AddNew",
                                                [](auto& button) { return button.Enabled(); })},
         {"rows", ReadPart<vcl::TValueListEditor>(&dialog, "ValueListEditor_Groups", Rows)},
+        {"pickList", ReadPart<vcl::TValueListEditor>(&dialog, "ValueListEditor_Groups", PickList)},
     };
 }
 

@@ -144,4 +144,14 @@ void DrawCaption(TCanvas& canvas, TRect rect, const std::string& text, TTextForm
     canvas.Brush()->SetStyle(bsSolid);
 }
 
+void DrawListRow(TCanvas& canvas, const TRect& row, const std::string& text, bool selected) {
+    const TColor color = canvas.Font()->Color();
+    if (selected) DrawSelection(canvas, row);
+    TRect area = Rect(row.Left + 2, row.Top, row.Right, row.Bottom);
+    canvas.Brush()->SetStyle(bsClear);
+    canvas.TextRect(area, text, {tfSingleLine, tfVerticalCenter, tfNoPrefix});
+    canvas.Brush()->SetStyle(bsSolid);
+    canvas.Font()->SetColor(color);
+}
+
 } // namespace vcl

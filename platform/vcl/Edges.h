@@ -39,6 +39,8 @@ inline constexpr TColor clDitheredFace = RGB(224, 224, 224);
 TTextFormat AlignmentFormat(TAlignment alignment);
 // Fills `rect` in the selection colour and sets the font to the selected text's colour.
 void DrawSelection(TCanvas& canvas, const TRect& rect);
+// One row of a list: its text two pixels in, in the selection colours when selected.
+void DrawListRow(TCanvas& canvas, const TRect& row, const std::string& text, bool selected);
 
 // The width of a scroll bar.
 inline constexpr int ScrollBarWidth = 16;

@@ -175,7 +175,7 @@ void TComboBox::DropDown() {
     if (!Enabled() || !Visible()) return;
     DoEvent(*this, OnDropDown, this);
     FDroppedDown = true;
-    FDropIndex = ItemIndex();
+    SetDropIndex(ItemIndex());
     Invalidate();
     Input().PopupOpened(this);
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Controls.h"
-#include "Input.h"
+#include "DropDownList.h"
 #include "StringList.h"
 
 #include <optional>
@@ -163,10 +163,6 @@ public:
     void Loaded() override;
 
 protected:
-    // Where Up, Down, Home, End, Page Up and Page Down go from `index` in a list of `count`
-    // items showing `page` at a time; nothing for any other key.
-    static std::optional<int> NavigatedIndex(TKey key, int index, int count, int page);
-
     virtual void ItemIndexChanged() {}
     virtual void UserSelected() = 0;
 
@@ -180,10 +176,9 @@ private:
 };
 
 // Text is the chosen item's text (in a drop-down list the only text there is). The open list
-// is a popup below the box, DropDownCount items high at most, with one item highlighted: the
-// mouse over the list or the arrow keys move the highlight, a click or Enter chooses it,
-// Escape or a press elsewhere closes the list without a choice.
-class TComboBox : public TCustomListControl, public TPopup {
+// (DropDownList.h) drops below the box, DropDownCount items high at most, the chosen item
+// highlighted when it opens.
+class TComboBox : public TCustomListControl, public TDropDownList {
     VCL_DECLARE_CLASS(TComboBox, TCustomListControl)
 public:
     explicit TComboBox(TComponent* AOwner);
@@ -198,24 +193,14 @@ public:
     void DropDown();
     void CloseUp();
     bool DroppedDown() const { return FDroppedDown; }
-    // The highlighted item of the open list (-1 for none).
-    int DropIndex() const { return FDropIndex; }
-    // The item of the open list at a screen point, or -1.
-    int DropItemAt(TPoint screen) const;
 
     // A left press opens the list, or closes it when it is open.
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     // The closed box: the arrow keys choose the next item at once; Alt+Down opens the list.
     bool KeyDown(TKey key, TShiftState shift) override;
 
-    TRect PopupBounds() const override;
-    void PopupMouseMove(TPoint screen) override;
-    void PopupClick(TPoint screen) override;
-    bool PopupKeyDown(TKey key) override;
     void ClosePopup() override { CloseUp(); }
     const TCustomForm* PopupForm() const override { return GetParentForm(this); }
-    // The open list: a black frame, the items, the highlighted one in the selection colours.
-    void PaintPopup(TCanvas& canvas) const override;
 
     TNotifyEvent OnChange;
     TNotifyEvent OnDropDown;
@@ -227,13 +212,17 @@ protected:
     // drop-down button, pressed while the list is open.
     void Paint(TCanvas& canvas) const override;
 
-private:
-    int DropRows() const;
+    const TStrings& DropItems() const override { return *Items(); }
+    int DropItemHeight() const override { return ItemHeight(); }
+    const TFont& DropFont() const override { return *Font(); }
+    TRect DropField() const override;
+    int DropMaxRows() const override { return FDropDownCount; }
+    void DropChosen(int index) override { UserSelect(index); }
 
+private:
     TComboBoxStyle FStyle = csDropDown;
     int FDropDownCount = 8;
     bool FDroppedDown = false;
-    int FDropIndex = -1;
 };
 
 // The user's choice fires OnClick.

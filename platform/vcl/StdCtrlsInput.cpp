@@ -80,72 +80,10 @@ void TEdit::KeyPress(const std::string& typed) {
     Edit(text.substr(0, at) + typed + text.substr(at), FSelStart + static_cast<int>(typed.size()));
 }
 
-std::optional<int> TCustomListControl::NavigatedIndex(TKey key, int index, int count, int page) {
-    if (count == 0) return std::nullopt;
-    page = std::max(page, 1);
-    switch (key) {
-    case VK_UP:
-        return std::max(index - 1, 0);
-    case VK_DOWN:
-        return std::min(index + 1, count - 1);
-    case VK_PRIOR:
-        return std::max(index - page, 0);
-    case VK_NEXT:
-        return std::min(std::max(index, 0) + page, count - 1);
-    case VK_HOME:
-        return 0;
-    case VK_END:
-        return count - 1;
-    default:
-        return std::nullopt;
-    }
-}
-
-int TComboBox::DropRows() const {
-    return std::clamp(Items()->Count(), 1, std::max(FDropDownCount, 1));
-}
-
-TRect TComboBox::PopupBounds() const {
-    const TPoint below = Parent() ? Parent()->ClientToScreen({Left(), Top() + Height()})
-                                  : TPoint{Left(), Top() + Height()};
-    // One pixel of border above and below the items.
-    return Bounds(below.X, below.Y, Width(), DropRows() * ItemHeight() + 2);
-}
-
-int TComboBox::DropItemAt(TPoint screen) const {
-    const TRect bounds = PopupBounds();
-    if (!bounds.Contains(screen) || ItemHeight() <= 0) return -1;
-    const int item = (screen.Y - bounds.Top - 1) / ItemHeight();
-    return item >= 0 && item < std::min(Items()->Count(), DropRows()) ? item : -1;
-}
-
-void TComboBox::PopupMouseMove(TPoint screen) {
-    const int item = DropItemAt(screen);
-    if (item >= 0) FDropIndex = item;
-}
-
-void TComboBox::PopupClick(TPoint screen) {
-    const int item = DropItemAt(screen);
-    if (item >= 0) UserSelect(item);
-}
-
-bool TComboBox::PopupKeyDown(TKey key) {
-    if (key == VK_RETURN) {
-        if (FDropIndex >= 0)
-            UserSelect(FDropIndex);
-        else
-            CloseUp();
-        return true;
-    }
-    if (key == VK_ESCAPE || key == VK_TAB) {
-        CloseUp();
-        return key == VK_ESCAPE;
-    }
-    if (const auto index = NavigatedIndex(key, FDropIndex, Items()->Count(), DropRows())) {
-        FDropIndex = *index;
-        return true;
-    }
-    return false;
+TRect TComboBox::DropField() const {
+    const TPoint origin =
+        Parent() ? Parent()->ClientToScreen({Left(), Top()}) : TPoint{Left(), Top()};
+    return Bounds(origin.X, origin.Y, Width(), Height());
 }
 
 void TComboBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {

@@ -14,17 +14,6 @@ TRect InsideFrame(const TControl& control, const TRect& frame) {
                 control.Height() - frame.Bottom);
 }
 
-// One row of a list: its text two pixels in, in the selection colours when selected.
-void DrawListRow(TCanvas& canvas, const TRect& row, const std::string& text, bool selected) {
-    const TColor color = canvas.Font()->Color();
-    if (selected) DrawSelection(canvas, row);
-    TRect area = Rect(row.Left + 2, row.Top, row.Right, row.Bottom);
-    canvas.Brush()->SetStyle(bsClear);
-    canvas.TextRect(area, text, {tfSingleLine, tfVerticalCenter, tfNoPrefix});
-    canvas.Brush()->SetStyle(bsSolid);
-    canvas.Font()->SetColor(color);
-}
-
 } // namespace
 
 void TLabel::Paint(TCanvas& canvas) const {
@@ -86,25 +75,6 @@ void TComboBox::Paint(TCanvas& canvas) const {
     canvas.TextRect(field, Text(), {tfSingleLine, tfVerticalCenter, tfNoPrefix});
     canvas.Brush()->SetStyle(bsSolid);
     if (selected) canvas.DrawFocusRect(Rect(field.Left - 2, field.Top, field.Right, field.Bottom));
-}
-
-void TComboBox::PaintPopup(TCanvas& canvas) const {
-    const TRect bounds = PopupBounds();
-    TRect r = Rect(0, 0, bounds.Width(), bounds.Height());
-    Frame3D(canvas, r, clWindowFrame, clWindowFrame, 1);
-    canvas.Brush()->SetColor(clWindow);
-    canvas.FillRect(r);
-    canvas.Font()->Assign(Font());
-    const int rows = DropRows();
-    if (Items()->Count() > rows) {
-        DrawVerticalScrollBar(canvas, Rect(r.Right - ScrollBarWidth, r.Top, r.Right, r.Bottom), 0,
-                              Items()->Count(), rows);
-        r.Right -= ScrollBarWidth;
-    }
-    for (int i = 0; i < std::min(rows, Items()->Count()); ++i)
-        DrawListRow(canvas,
-                    Rect(r.Left, r.Top + i * ItemHeight(), r.Right, r.Top + (i + 1) * ItemHeight()),
-                    Items()->Strings(i), i == FDropIndex);
 }
 
 void TListBox::Paint(TCanvas& canvas) const {

@@ -59,6 +59,37 @@ const TClassInfo& TValueListEditor::StaticClass() {
     return info;
 }
 
+// The open pick list of one row, below its value cell.
+class TValueListEditor::TPickList final : public TDropDownList {
+public:
+    TPickList(TValueListEditor& editor, int row) : FEditor(editor), FRow(row) {
+        SetDropIndex(DropItems().IndexOf(editor.Values(row)));
+        Input().PopupOpened(this);
+    }
+    int Row() const { return FRow; }
+
+    void ClosePopup() override { FEditor.ClosePickList(); }
+    const TCustomForm* PopupForm() const override { return GetParentForm(&FEditor); }
+
+protected:
+    const TStrings& DropItems() const override { return *FEditor.ItemProps(FRow)->PickList(); }
+    // Rows of the font's height, as a list box's.
+    int DropItemHeight() const override { return 13; }
+    const TFont& DropFont() const override { return *FEditor.Font(); }
+    TRect DropField() const override {
+        const TRect cell = FEditor.ValueCellRect(FRow);
+        const TRect f = FEditor.Frame();
+        const TPoint at = FEditor.ClientToScreen({cell.Left - f.Left, cell.Top - f.Top});
+        return Bounds(at.X, at.Y, cell.Width(), cell.Height());
+    }
+    int DropMaxRows() const override { return 8; }
+    void DropChosen(int index) override { FEditor.UserSetValue(FRow, DropItems().Strings(index)); }
+
+private:
+    TValueListEditor& FEditor;
+    int FRow;
+};
+
 TValueListEditor::TValueListEditor(TComponent* AOwner)
     : TCustomControl(AOwner), FStrings(std::make_unique<TValueListStrings>()),
       FTitleCaptions(std::make_unique<TStringList>()), FColWidths(std::make_unique<TStringList>()) {
@@ -66,9 +97,17 @@ TValueListEditor::TValueListEditor(TComponent* AOwner)
     SetParentColor(false);
     SetColor(clWindow);
     SetTabStop(true);
+    // The open pick list shows the rows as they were: a change closes it.
+    FStrings->OnChange = [this](TObject*) {
+        ClosePickList();
+        Invalidate();
+    };
 }
 
-TValueListEditor::~TValueListEditor() = default;
+TValueListEditor::~TValueListEditor() {
+    FStrings->OnChange = nullptr;
+    FPickList.reset();
+}
 
 TItemProp* TValueListEditor::ItemProps(int index) const { return &FStrings->ItemProp(index); }
 
@@ -110,12 +149,72 @@ void TValueListEditor::UserSetValue(int index, const std::string& value) {
     SetLooks(FRow, index);
 }
 
+int TValueListEditor::PageRows() const { return std::max(ClientHeight() / (RowHeight + 1) - 1, 0); }
+
+int TValueListEditor::VisibleTop() const {
+    return std::clamp(FTopRow, 0, std::max(RowCount() - PageRows(), 0));
+}
+
+TRect TValueListEditor::ValueCellRect(int index) const {
+    const int top = VisibleTop();
+    if (index < top || index >= std::min(RowCount(), top + PageRows())) return {};
+    const TRect f = Frame();
+    return Bounds(f.Left + ColWidth(0) + 1, f.Top + (index - top + 1) * (RowHeight + 1),
+                  ValueColumnWidth(), RowHeight);
+}
+
+int TValueListEditor::ValueColumnWidth() const {
+    // The width the key column, the two lines and the scroll bar leave.
+    const int bar = RowCount() > PageRows() ? ScrollBarWidth : 0;
+    return std::max(ClientWidth() - bar - ColWidth(0) - 2, 0);
+}
+
+TRect TValueListEditor::DropButtonRect(const TRect& valueCell) {
+    return Rect(valueCell.Right - ScrollBarWidth, valueCell.Top, valueCell.Right, valueCell.Bottom);
+}
+
+void TValueListEditor::DropDownPickList(int index) {
+    if (ItemProps(index)->EditStyle() != esPickList) return;
+    ClosePickList();
+    SetLooks(FRow, index);
+    const int page = std::max(PageRows(), 1);
+    if (index < VisibleTop()) SetLooks(FTopRow, index);
+    if (index >= VisibleTop() + page) SetLooks(FTopRow, index - page + 1);
+    PickList(index);
+    FPickList = std::make_unique<TPickList>(*this, index);
+    Invalidate();
+}
+
+void TValueListEditor::ClosePickList() {
+    if (!FPickList) return;
+    FPickList.reset();
+    Invalidate();
+}
+
+const TDropDownList* TValueListEditor::OpenPickList() const { return FPickList.get(); }
+
+int TValueListEditor::PickListRow() const { return FPickList ? FPickList->Row() : -1; }
+
+void TValueListEditor::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    TCustomControl::MouseDown(button, shift, x, y);
+    if (button != mbLeft || !Enabled() || Destroying()) return;
+    const TRect f = Frame();
+    const TPoint at{x + f.Left, y + f.Top};
+    for (int i = VisibleTop(); i < RowCount(); ++i) {
+        const TRect cell = ValueCellRect(i);
+        if (cell.IsEmpty()) break;
+        if (at.Y < cell.Top || at.Y >= cell.Bottom) continue;
+        if (i == FRow && DropButtonRect(cell).Contains(at)) return DropDownPickList(i);
+        return SetLooks(FRow, i);
+    }
+}
+
 void TValueListEditor::Paint(TCanvas& canvas) const {
     TWinControl::Paint(canvas);
     const TRect f = Frame();
     const TRect area = Rect(f.Left, f.Top, Width() - f.Right, Height() - f.Bottom);
-    // The rows that fit whole below the title row.
-    const int page = std::max(area.Height() / (RowHeight + 1) - 1, 0);
+    const int page = PageRows();
+    const int topRow = VisibleTop();
     const TColor textColor = canvas.Font()->Color();
     auto cell = [&](TRect r, const std::string& text, bool fixed, bool selected) {
         canvas.Brush()->SetColor(fixed ? clBtnFace : clWindow);
@@ -131,10 +230,8 @@ void TValueListEditor::Paint(TCanvas& canvas) const {
         canvas.Brush()->SetStyle(bsSolid);
         canvas.Font()->SetColor(textColor);
     };
-    // The value column takes the width the key column and the scroll bar leave.
-    const int bar = RowCount() > page ? ScrollBarWidth : 0;
     const int keyWidth = ColWidth(0);
-    const int valueWidth = std::max(area.Width() - bar - keyWidth - 2, 0);
+    const int valueWidth = ValueColumnWidth();
     const int left = area.Left;
     // Each cell is its column's width and RowHeight high, with a line right of it and below.
     auto row = [&](int top, const std::string& key, const std::string& value, bool fixedValue,
@@ -151,21 +248,24 @@ void TValueListEditor::Paint(TCanvas& canvas) const {
     const std::string keyTitle = FTitleCaptions->Count() > 0 ? FTitleCaptions->Strings(0) : "";
     const std::string valueTitle = FTitleCaptions->Count() > 1 ? FTitleCaptions->Strings(1) : "";
     row(area.Top, keyTitle, valueTitle, true, false);
-    for (int i = 0; i < RowCount() && i < page; ++i) {
+    for (int i = topRow; i < RowCount() && i < topRow + page; ++i) {
         const bool current = i == FRow && Focused();
         const TRect value =
-            row(area.Top + (i + 1) * (RowHeight + 1), Keys(i), Values(i), false, current);
+            row(area.Top + (i - topRow + 1) * (RowHeight + 1), Keys(i), Values(i), false, current);
         if (i == FRow && ItemProps(i)->EditStyle() == esPickList) {
-            const TRect button =
-                Rect(value.Right - ScrollBarWidth, value.Top, value.Right, value.Bottom);
-            DrawButtonFace(canvas, button, false);
-            DrawArrow(canvas, button, TArrowDirection::Down, clBtnText);
+            // The drop button, pushed in while the row's list is open, as a combo box's.
+            const bool open = PickListRow() == i;
+            const TRect button = DropButtonRect(value);
+            DrawButtonFace(canvas, button, open);
+            TRect arrow = button;
+            if (open) OffsetRect(arrow, 1, 1);
+            DrawArrow(canvas, arrow, TArrowDirection::Down, clBtnText);
         }
     }
     if (RowCount() > page)
         DrawVerticalScrollBar(canvas,
                               Rect(area.Right - ScrollBarWidth, area.Top, area.Right, area.Bottom),
-                              0, RowCount(), page);
+                              topRow, RowCount(), page);
 }
 
 namespace {

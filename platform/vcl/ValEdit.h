@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "DropDownList.h"
 #include "StringList.h"
 
 #include <memory>
@@ -55,8 +56,10 @@ private:
 // string list, so that descriptions write it as any other list.
 //
 // Looks: a sunken grid with the title row and the key column fixed (raised, in clBtnFace),
-// rows RowHeight high under 1-pixel lines, the current row's value cell selected with the
-// pick list's drop button when it has one, a vertical scroll bar when the rows do not fit.
+// rows RowHeight high under 1-pixel lines from TopRow on, the current row's value cell
+// selected with the pick list's drop button when it has one (pressed while its list is open),
+// a vertical scroll bar when the rows do not fit. The open pick list is a drop-down list
+// (DropDownList.h) below the value cell.
 class TValueListEditor : public TCustomControl {
     VCL_DECLARE_CLASS(TValueListEditor, TCustomControl)
 public:
@@ -90,8 +93,24 @@ public:
     // The user sets a row's value: a pick-list row takes only a value of its pick list, a
     // read-only row nothing else. EInvalidOperation otherwise.
     void UserSetValue(int index, const std::string& value);
-    // The current row (the one last edited; 0 at first).
+    // The current row (the one last edited or pressed; 0 at first).
     int Row() const { return FRow; }
+    // The first row in view.
+    int TopRow() const { return FTopRow; }
+
+    // The user opens the pick list of row `index`: it becomes the current row, scrolled into
+    // view, OnGetPickList fills the list and it drops down with the row's value highlighted.
+    // Nothing for a row without the pick-list edit style; EListError outside the rows.
+    void DropDownPickList(int index);
+    void ClosePickList();
+    // The open pick list, or nothing.
+    const TDropDownList* OpenPickList() const;
+    // The row whose pick list is open (-1 for none).
+    int PickListRow() const;
+
+    // A left press on a row makes it the current row; on the current row's drop button it
+    // opens the row's pick list.
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
 
     static constexpr int RowHeight = 18;
 
@@ -102,11 +121,24 @@ protected:
     void Paint(TCanvas& canvas) const override;
 
 private:
+    class TPickList;
+    // The rows that fit whole below the title row, and the first row in view with the rows
+    // there are now.
+    int PageRows() const;
+    int VisibleTop() const;
+    // A row's value cell in the control's coordinates (empty for a row out of view), and the
+    // drop button in it.
+    TRect ValueCellRect(int index) const;
+    int ValueColumnWidth() const;
+    static TRect DropButtonRect(const TRect& valueCell);
+
     std::unique_ptr<TValueListStrings> FStrings;
     std::unique_ptr<TStringList> FTitleCaptions;
     std::unique_ptr<TStringList> FColWidths;
     TKeyOptions FKeyOptions;
     int FRow = 0;
+    int FTopRow = 0;
+    std::unique_ptr<TPickList> FPickList;
 };
 
 } // namespace vcl

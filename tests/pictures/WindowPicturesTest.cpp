@@ -47,7 +47,11 @@ protected:
             << "release TLabel shift\nsnapshot " << p << "locked.png\n"
             << "click SpeedButton_Selector\nsnapshot " << p << "unlocked.png\n"
             << "click SpeedButton_About\nsnapshot " << p << "about.png dialog\nclick Image_Logo\n"
-            << "click SpeedButton_Config\nsnapshot " << p << "config.png dialog\nclose-box\n"
+            << "click SpeedButton_Config\nsnapshot " << p << "config.png dialog\n"
+            << "type Edit_NewGroup Favourites\nclick SpeedButton_AddNew\n"
+            << "type Edit_NewGroup Legacy\nclick SpeedButton_AddNew\n"
+            << "pick Standard Legacy\npick Standard\nshow dialog.pickList\n"
+            << "snapshot " << p << "pick-list.png screen\nclose-box\n"
             << "designer open TForm1\nsnapshot " << p << "designer.png screen\n"
             << "ide-menu View\nsnapshot " << p << "view-menu.png screen\n";
         const std::string command = std::string("'") + VORN_IDE_PROGRAM +
@@ -64,6 +68,13 @@ protected:
     static std::string Output() {
         std::ifstream in(*Folder / "out.txt");
         return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // A number in the line the script's `show PATH` printed: "PATH: {..."KEY":N...}".
+    static int Printed(const std::string& path, const std::string& key) {
+        const std::string out = Output();
+        const size_t line = out.find(path + ": ");
+        const size_t p = out.find("\"" + key + "\":", line);
+        return std::stoi(out.substr(p + key.size() + 3));
     }
     static std::unique_ptr<vcl::TBitmap> Picture(const std::string& name) {
         auto picture = std::make_unique<vcl::TBitmap>();
@@ -168,12 +179,7 @@ TEST_F(WindowPictures, AHoveredFlatButtonRaisesAndItsHintShows) {
     EXPECT_EQ(hovered->Pixel(left + 34, top + 34), Shadow);
     EXPECT_EQ(hovered->Pixel(left + 35, top), Face); // the next button stays flat
     // The hint on the desktop: "window.hint: {"left":L,"text":"TButton","top":T}".
-    const std::string out = Output();
-    const auto at = [&](const std::string& key) {
-        const size_t p = out.find("\"" + key + "\":");
-        return std::stoi(out.substr(p + key.size() + 3));
-    };
-    const int hintLeft = at("left"), hintTop = at("top");
+    const int hintLeft = Printed("window.hint", "left"), hintTop = Printed("window.hint", "top");
     const auto screen = Picture("screen.png");
     EXPECT_EQ(screen->Pixel(hintLeft, hintTop), vcl::ColorToRGB(vcl::clInfoText));
     EXPECT_EQ(screen->Pixel(hintLeft + 1, hintTop + 1), vcl::ColorToRGB(vcl::clInfoBk));
@@ -223,6 +229,34 @@ TEST_F(WindowPictures, TheConfigurationDialogShowsOneRowPerPageUnderItsTitleRow)
             EXPECT_EQ(Ink(*config, vcl::Bounds(left + 202, y + 1, 150, 16), window), 0) << row;
         }
     }
+}
+
+TEST_F(WindowPictures, APickListDropsDownBelowItsValueCellWithTheRowsValueHighlighted) {
+    // Standard's row holds Legacy; its list of the two groups hangs below the value cell.
+    const auto screen = Picture("pick-list.png");
+    const int left = Printed("dialog.pickList", "left"), top = Printed("dialog.pickList", "top");
+    const TColor frame = vcl::ColorToRGB(vcl::clWindowFrame);
+    const TColor window = vcl::ColorToRGB(vcl::clWindow);
+    const TColor selected = vcl::ColorToRGB(vcl::clHighlight);
+    int right = left + 1;
+    while (right < left + 400 && screen->Pixel(right, top) == frame)
+        ++right;
+    ASSERT_GT(right - left, 100);
+    // A black frame round two rows of 13: Favourites on the window colour, Legacy selected.
+    EXPECT_EQ(screen->Pixel(left, top + 1 + 2 * 13), frame);
+    EXPECT_EQ(screen->Pixel(right - 1, top + 1 + 2 * 13), frame);
+    EXPECT_EQ(screen->Pixel(left + 1, top + 1), window);
+    EXPECT_GT(Ink(*screen, vcl::Rect(left + 1, top + 1, right - 1, top + 14), window), 10);
+    EXPECT_EQ(screen->Pixel(left + 1, top + 14), selected);
+    EXPECT_GT(Ink(*screen, vcl::Rect(left + 1, top + 14, right - 1, top + 27), selected), 10);
+    // Above it the cell's drop button, pushed in while the list is open, ends where it ends.
+    const vcl::TRect button = vcl::Rect(right - 16, top - 18, right, top);
+    EXPECT_EQ(screen->Pixel(button.Left, button.Top), vcl::ColorToRGB(vcl::cl3DDkShadow));
+    EXPECT_EQ(screen->Pixel(button.Right - 1, button.Bottom - 1), Highlight);
+    EXPECT_GT(Ink(*screen,
+                  vcl::Rect(button.Left + 4, button.Top + 6, button.Right - 3, button.Bottom - 5),
+                  Face),
+              3);
 }
 
 TEST_F(WindowPictures, ADesignerFormShowsItsGridOfDots) {

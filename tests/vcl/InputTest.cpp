@@ -7,6 +7,7 @@
 #include "Input.h"
 #include "Menus.h"
 #include "StdCtrls.h"
+#include "ValEdit.h"
 
 #include <gtest/gtest.h>
 
@@ -545,5 +546,61 @@ TEST_F(InputFixture, APressOnAnItemOfTheMenuBarDropsItsMenuDownBelowIt) {
     press({place.Left + 3, place.Top + 5});
     menu->Free();
     EXPECT_EQ(Form->Menu(), nullptr);
+    EXPECT_TRUE(input.Popups().empty());
+}
+
+TEST_F(InputFixture, AValueListRowsPickListDropsDownFromItsButtonAndChoosesAValue) {
+    // At (10, 10) inside a 2-pixel edge: the title row and four rows of 18 pixels under 1-pixel
+    // lines fit, so six rows scroll; the value column starts after the 100-pixel key column.
+    auto* editor = Add<TValueListEditor>(Form.get(), Bounds(10, 10, 300, 100), "Editor");
+    editor->ColWidths()->SetCommaText("100,200");
+    for (const char* key : {"A", "B", "C", "D", "E", "F"})
+        editor->ItemProps(editor->InsertRow(key, "Tools"))->SetEditStyle(esPickList);
+    editor->OnGetPickList = [&](TObject*, const std::string& key, TStrings* values) {
+        Events.push_back("list " + key);
+        values->SetCommaText("Data,Tools,Web");
+    };
+    TInput& input = Input();
+    // Lines right of the key and the value column; the scroll bar at the right.
+    const int cellLeft = 10 + 2 + 100 + 1, cellRight = 10 + 300 - 2 - 16 - 1;
+    const auto rowTop = [](int shown) { return 10 + 2 + (shown + 1) * 19; };
+    const auto press = [&](TPoint at) {
+        input.MouseDown(Form.get(), OnForm(at.X, at.Y), mbLeft, {});
+        input.MouseUp(Form.get(), OnForm(at.X, at.Y), mbLeft, {});
+    };
+
+    // A press on a row makes it current; then its drop button opens its list under the cell.
+    press({cellLeft + 20, rowTop(1) + 5});
+    EXPECT_EQ(editor->Row(), 1);
+    EXPECT_EQ(editor->OpenPickList(), nullptr);
+    press({cellRight - 5, rowTop(1) + 5});
+    ASSERT_NE(editor->OpenPickList(), nullptr);
+    EXPECT_EQ(editor->PickListRow(), 1);
+    EXPECT_EQ(Events, std::vector<std::string>{"list B"});
+    EXPECT_EQ(editor->OpenPickList()->PopupBounds(),
+              Bounds(100 + cellLeft, 50 + rowTop(1) + 18, cellRight - cellLeft, 3 * 13 + 2));
+    EXPECT_EQ(editor->OpenPickList()->DropIndex(), 1); // the row's value
+    // The mouse highlights an item, a click chooses it and closes the list.
+    const TRect list = editor->OpenPickList()->PopupBounds();
+    const TPoint web{list.Left + 10, list.Top + 1 + 2 * 13 + 5};
+    input.MouseMove(Form.get(), web, {});
+    EXPECT_EQ(editor->OpenPickList()->DropIndex(), 2);
+    input.MouseDown(Form.get(), web, mbLeft, {});
+    input.MouseUp(Form.get(), web, mbLeft, {});
+    EXPECT_EQ(editor->Values(1), "Web");
+    EXPECT_EQ(editor->OpenPickList(), nullptr);
+    EXPECT_TRUE(input.Popups().empty());
+
+    // A row out of view scrolls into it when its list opens; Escape closes it unchosen, and a
+    // change of the rows closes it too.
+    editor->DropDownPickList(5);
+    EXPECT_EQ(editor->TopRow(), 2);
+    EXPECT_EQ(editor->OpenPickList()->PopupBounds().Top, 50 + rowTop(3) + 18);
+    input.KeyDown(Form.get(), VK_ESCAPE, {});
+    EXPECT_EQ(editor->OpenPickList(), nullptr);
+    EXPECT_EQ(editor->Values(5), "Tools");
+    editor->DropDownPickList(4);
+    editor->Strings()->Delete(0);
+    EXPECT_EQ(editor->OpenPickList(), nullptr);
     EXPECT_TRUE(input.Popups().empty());
 }

@@ -1,0 +1,50 @@
+// The open list of a drop-down field (a combo box's list, a value list editor's pick list): a
+// popup as wide as the field just below it, the items in rows of one height inside a black
+// frame, as many rows as fit the most it may show with a scroll bar beside them when there are
+// more items, one item highlighted. The mouse over the list or the arrow keys move the
+// highlight, a click or Enter chooses it, Escape or Tab closes the list without a choice.
+#pragma once
+
+#include "Input.h"
+#include "StringList.h"
+
+#include <optional>
+
+namespace vcl {
+
+// Where Up, Down, Home, End, Page Up and Page Down go from `index` in a list of `count` items
+// showing `page` at a time; nothing for any other key.
+std::optional<int> NavigatedIndex(TKey key, int index, int count, int page);
+
+class TDropDownList : public TPopup {
+public:
+    // The highlighted item (-1 for none).
+    int DropIndex() const { return FDropIndex; }
+    // The item of the open list at a screen point, or -1.
+    int DropItemAt(TPoint screen) const;
+
+    TRect PopupBounds() const override;
+    void PopupMouseMove(TPoint screen) override;
+    void PopupClick(TPoint screen) override;
+    bool PopupKeyDown(TKey key) override;
+    void PaintPopup(TCanvas& canvas) const override;
+
+protected:
+    // The items it offers, the height of a row and the font they are drawn in.
+    virtual const TStrings& DropItems() const = 0;
+    virtual int DropItemHeight() const = 0;
+    virtual const TFont& DropFont() const = 0;
+    // The field it opens from, on the screen, and the most rows it shows.
+    virtual TRect DropField() const = 0;
+    virtual int DropMaxRows() const = 0;
+    // The user chose the item at `index` (the list is still open).
+    virtual void DropChosen(int index) = 0;
+
+    int DropRows() const;
+    void SetDropIndex(int index) { FDropIndex = index; }
+
+private:
+    int FDropIndex = -1;
+};
+
+} // namespace vcl
