@@ -69,6 +69,8 @@ void TDockableForm::LoadWindowState(vcl::TCustomIniFile* desktop) {
     };
     SetBounds(coordinate("Left", Left()), coordinate("Top", Top()), coordinate("Width", Width()),
               coordinate("Height", Height()));
+    // The saved place stands: showing the window does not centre it anew.
+    SetPosition(vcl::poDesigned);
     // Any state but docked floats: a window is never lost in a site that is not there.
     if (desktop->ReadString(section, "State", StateFloating) == StateDocked)
         ManualDock(CreateDockParent());

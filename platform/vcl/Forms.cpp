@@ -7,6 +7,7 @@
 #include "Published.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vcl {
 
@@ -238,6 +239,13 @@ void TCustomForm::SetVisible(bool visible) {
 }
 
 void TCustomForm::BecameVisible() {
+    if (!std::exchange(FPlaced, true)) PlaceByPosition();
+    Screen->FormShown(this);
+    Invalidate();
+    DoEvent(*this, OnShow, this);
+}
+
+void TCustomForm::PlaceByPosition() {
     switch (FPosition) {
     case poScreenCenter:
     case poDesktopCenter:
@@ -253,9 +261,6 @@ void TCustomForm::BecameVisible() {
     default:
         break;
     }
-    Screen->FormShown(this);
-    Invalidate();
-    DoEvent(*this, OnShow, this);
 }
 
 void TCustomForm::CenterOn(const TRect& area) {

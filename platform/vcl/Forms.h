@@ -128,11 +128,15 @@ public:
     void SetBorderStyle(TFormBorderStyle style);
     TBorderIcons BorderIcons() const { return FBorderIcons; }
     void SetBorderIcons(TBorderIcons icons) { FBorderIcons = icons; }
-    // poScreenCenter and poDesktopCenter centre the form on the screen each time it is shown,
-    // poMainFormCenter and poOwnerFormCenter on the owning form (the screen without one); the
-    // others keep Left and Top.
+    // poScreenCenter and poDesktopCenter centre the form on the screen when it is first shown
+    // after the position was set, poMainFormCenter and poOwnerFormCenter on the owning form (the
+    // screen without one); the others keep Left and Top. Shown again, the form keeps the place
+    // it has, where the user may have moved it.
     TPosition Position() const { return FPosition; }
-    void SetPosition(TPosition position) { FPosition = position; }
+    void SetPosition(TPosition position) {
+        FPosition = position;
+        FPlaced = false;
+    }
 
     // While loading, Visible is only recorded: AfterConstruction shows the form when the
     // description said so. Each time the form becomes visible OnShow runs; hiding runs OnHide.
@@ -205,6 +209,7 @@ protected:
 private:
     friend class TScreen;
     void BecameVisible();
+    void PlaceByPosition();
     void PaintTitleBar(TCanvas& canvas) const;
     // The border and the title bar, without the menu bar.
     TRect BorderFrame() const;
@@ -213,6 +218,7 @@ private:
     TFormBorderStyle FBorderStyle = bsSizeable;
     TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
     TPosition FPosition = poDesigned;
+    bool FPlaced = false; // placed by FPosition since it was set
     TModalResult FModalResult = mrNone;
     bool FModal = false;
     TWinControl* FActiveControl = nullptr;

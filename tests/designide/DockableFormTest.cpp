@@ -63,6 +63,7 @@ TEST_F(DockableFormTest, WindowStateSurvivesTheDesktopFile) {
         }
         auto desktop = Reread();
         auto loaded = NewWindow("VornPalette");
+        loaded->SetPosition(vcl::poScreenCenter); // as the palette's form description says
         loaded->SetVisible(!c.Visible);
         loaded->LoadWindowState(desktop.get());
         EXPECT_EQ(loaded->BoundsRect(), vcl::Bounds(581, 64, 239, 643));

@@ -169,6 +169,16 @@ TEST_F(LiveIde, TheWindowResizedByTheXServerRewrapsItsGrid) {
     EXPECT_EQ(Ide->Show("window.buttons.6.top"), "70");
 }
 
+TEST_F(LiveIde, TheWindowMovedByTheXServerComesBackThereWhenShownAgain) {
+    Ide->Xdotool({"windowmove", Palette.Id, "100", "300"});
+    ExpectSoon("screen.1.left", "100");
+    Ide->Send("close\nview\n");
+    ASSERT_EQ(Ide->Show("window.visible"), "true"); // shown again
+    const WindowGeometry shown = Ide->WaitForWindow("Vorn Palette");
+    EXPECT_EQ(shown.X, 100);
+    EXPECT_EQ(shown.Y, 300);
+}
+
 TEST_F(LiveIde, TheConfigurationDialogAddsATypedGroupAndOkWritesTheSettings) {
     Click(Palette, 136 + 14, 5 + 14); // SpeedButton_Config
     const WindowGeometry dialog = Ide->WaitForWindow("Vorn Palette Settings");

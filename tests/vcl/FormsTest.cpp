@@ -28,7 +28,7 @@ TEST_F(FormsTest, FrameSeparatesSizeFromClientSizeAndSurvivesABorderChange) {
     EXPECT_EQ(Form->Height(), 616 + 19);
 }
 
-TEST_F(FormsTest, ScreenCentredFormsCentreOnEveryShowDesignedOnesStay) {
+TEST_F(FormsTest, ScreenCentredFormsCentreWhenFirstShownThenKeepTheirPlace) {
     Screen->SetSize(1024, 768);
     Form->SetBounds(581, 64, 239, 643);
     Form->Show();
@@ -37,6 +37,11 @@ TEST_F(FormsTest, ScreenCentredFormsCentreOnEveryShowDesignedOnesStay) {
     Form->SetPosition(poScreenCenter);
     Form->Show();
     EXPECT_EQ(Form->BoundsRect(), Bounds((1024 - 239) / 2, (768 - 643) / 2, 239, 643));
+    // Moved by the user, it comes back where it was left.
+    Form->SetBounds(10, 20, 239, 643);
+    Form->Hide();
+    Form->Show();
+    EXPECT_EQ(Form->BoundsRect(), Bounds(10, 20, 239, 643));
 }
 
 TEST_F(FormsTest, ShowFiresOnEveryBecomingVisibleHideOnHiding) {
