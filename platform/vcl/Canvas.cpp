@@ -131,10 +131,12 @@ void SetSourceColor(cairo_t* cr, TColor color) {
 }
 
 void TCanvas::TContext::Release() {
+    Layouts.Clear();
     if (Pango) g_object_unref(Pango);
     if (Cairo) cairo_destroy(Cairo);
     if (Surface) cairo_surface_destroy(Surface);
     Pango = nullptr;
+    PangoScale = 0;
     Cairo = nullptr;
     Surface = nullptr;
     Data = nullptr;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Graphics.h"
+#include "TextLayouts.h"
 
 #include <cairo.h>
 #include <pango/pangocairo.h>
@@ -12,6 +13,8 @@ struct TCanvas::TContext {
     cairo_surface_t* Surface = nullptr;
     cairo_t* Cairo = nullptr;
     PangoContext* Pango = nullptr;
+    int PangoScale = 0;         // the scale Pango was set up for
+    TTextLayouts Layouts;       // made on Pango
     const void* Data = nullptr; // the pixels the surface was made over
     int Width = 0;
     int Height = 0;
@@ -21,6 +24,8 @@ struct TCanvas::TContext {
     TContext& operator=(const TContext&) = delete;
     ~TContext() { Release(); }
     void Release();
+    // Pango set up for drawing at `scale` (CanvasText.cpp).
+    PangoContext* TextContext(int scale);
 };
 
 // Sets Cairo's source to a colour (system colours resolved).

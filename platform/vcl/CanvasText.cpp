@@ -8,10 +8,6 @@ namespace vcl {
 
 namespace {
 
-// The face every picture is made with when the font asked for is not installed: the install
-// script installs it, so that pictures are the same on every machine.
-constexpr const char* FallbackFamily = "Liberation Sans";
-
 cairo_font_options_t* FontOptions() {
     static cairo_font_options_t* options = [] {
         cairo_font_options_t* o = cairo_font_options_create();
@@ -41,23 +37,6 @@ PangoContext* MeasuringContext() {
     return context;
 }
 
-// The font's family (then the fallback), size and style.
-PangoFontDescription* Describe(const TFont& font) {
-    PangoFontDescription* d = pango_font_description_new();
-    const std::string families = font.Name() + "," + FallbackFamily;
-    pango_font_description_set_family(d, families.c_str());
-    // A negative height is the character height; a positive one the cell, which is about a
-    // fifth taller.
-    const double pixels = font.Height() < 0 ? -font.Height() : std::max(1.0, font.Height() / 1.2);
-    pango_font_description_set_absolute_size(d, pixels * PANGO_SCALE);
-    const TFontStyles style = font.Style();
-    pango_font_description_set_weight(d, style.Contains(fsBold) ? PANGO_WEIGHT_BOLD
-                                                                : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(d, style.Contains(fsItalic) ? PANGO_STYLE_ITALIC
-                                                                 : PANGO_STYLE_NORMAL);
-    return d;
-}
-
 // A caption without its accelerator marks, and the byte offset of the accelerator or -1.
 std::string StripAccelerator(const std::string& text, int& accelerator) {
     std::string plain;
@@ -72,33 +51,25 @@ std::string StripAccelerator(const std::string& text, int& accelerator) {
     return plain;
 }
 
-// A layout of `text` in the font; the caller unrefs it.
-PangoLayout* Layout(PangoContext* context, const TFont& font, const std::string& text,
-                    int accelerator = -1) {
-    PangoLayout* layout = pango_layout_new(context);
-    PangoFontDescription* d = Describe(font);
-    pango_layout_set_font_description(layout, d);
-    pango_font_description_free(d);
-    pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
-    PangoAttrList* attributes = pango_attr_list_new();
-    const TFontStyles style = font.Style();
-    auto add = [&](PangoAttribute* a, int start, int end) {
-        a->start_index = static_cast<guint>(start);
-        a->end_index = static_cast<guint>(end);
-        pango_attr_list_insert(attributes, a);
-    };
-    if (style.Contains(fsUnderline))
-        add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), 0, static_cast<int>(text.size()));
-    if (style.Contains(fsStrikeOut))
-        add(pango_attr_strikethrough_new(TRUE), 0, static_cast<int>(text.size()));
-    if (accelerator >= 0) {
-        const char* at = text.c_str() + accelerator;
-        const int end = static_cast<int>(g_utf8_next_char(at) - text.c_str());
-        add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), accelerator, end);
-    }
-    pango_layout_set_attributes(layout, attributes);
-    pango_attr_list_unref(attributes);
-    return layout;
+// Layouts made on the measuring context, kept as long as it (forms may measure text after the
+// statics are gone).
+TTextLayouts& MeasuredLayouts() {
+    static TTextLayouts* layouts = new TTextLayouts;
+    return *layouts;
+}
+
+// How `format` places a text in `rect`.
+TTextArrangement Arrangement(const TRect& rect, TTextFormat format) {
+    TTextArrangement a;
+    // Line breaks in the text break lines unless the text is a single line.
+    a.SingleParagraph = format.Contains(tfSingleLine);
+    a.Wrap = !a.SingleParagraph && format.Contains(tfWordBreak);
+    a.Ellipsize = format.Contains(tfEndEllipsis);
+    if (a.Wrap || a.Ellipsize) a.Width = std::max(rect.Width(), 0) * PANGO_SCALE;
+    a.Alignment = format.Contains(tfCenter)  ? PANGO_ALIGN_CENTER
+                  : format.Contains(tfRight) ? PANGO_ALIGN_RIGHT
+                                             : PANGO_ALIGN_LEFT;
+    return a;
 }
 
 TPoint LayoutSize(PangoLayout* layout) {
@@ -109,8 +80,24 @@ TPoint LayoutSize(PangoLayout* layout) {
 
 } // namespace
 
+// Setting it up marks every layout made on
+// it as changed, so it is set up again only when the scale changes: where a control lies on
+// the canvas does not change how its text is laid out.
+PangoContext* TCanvas::TContext::TextContext(int scale) {
+    if (!Pango) Pango = NewContext();
+    if (PangoScale != scale) {
+        cairo_save(Cairo);
+        cairo_identity_matrix(Cairo);
+        cairo_scale(Cairo, scale, scale);
+        pango_cairo_update_context(Cairo, Pango);
+        cairo_restore(Cairo);
+        PangoScale = scale;
+    }
+    return Pango;
+}
+
 TPoint TCanvas::TextExtent(const std::string& text) const {
-    PangoLayout* layout = Layout(MeasuringContext(), *FFont, text);
+    PangoLayout* layout = MeasuredLayouts().Get(MeasuringContext(), *FFont, text);
     const TPoint size = LayoutSize(layout);
     g_object_unref(layout);
     return size;
@@ -137,9 +124,8 @@ void TCanvas::TextRect(const TRect& rect, int x, int y, const std::string& text)
         SetSourceColor(cr, FBrush->Color());
         cairo_fill(cr);
     }
-    if (!c->Pango) c->Pango = NewContext();
-    pango_cairo_update_context(cr, c->Pango);
-    PangoLayout* layout = Layout(c->Pango, *FFont, text);
+    PangoContext* pango = c->TextContext(FScale);
+    PangoLayout* layout = c->Layouts.Get(pango, *FFont, text);
     SetSourceColor(cr, FFont->Color());
     cairo_move_to(cr, x, y);
     pango_cairo_show_layout(cr, layout);
@@ -151,22 +137,10 @@ void TCanvas::TextRect(TRect& rect, const std::string& text, TTextFormat format)
     int accelerator = -1;
     const std::string shown =
         format.Contains(tfNoPrefix) ? text : StripAccelerator(text, accelerator);
-    auto arrange = [&](PangoLayout* layout) {
-        // Line breaks in the text break lines unless the text is a single line.
-        const bool single = format.Contains(tfSingleLine);
-        const bool wrap = !single && format.Contains(tfWordBreak);
-        if (wrap || format.Contains(tfEndEllipsis))
-            pango_layout_set_width(layout, std::max(rect.Width(), 0) * PANGO_SCALE);
-        if (wrap) pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
-        if (format.Contains(tfEndEllipsis)) pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
-        if (single) pango_layout_set_single_paragraph_mode(layout, TRUE);
-        pango_layout_set_alignment(layout, format.Contains(tfCenter)  ? PANGO_ALIGN_CENTER
-                                           : format.Contains(tfRight) ? PANGO_ALIGN_RIGHT
-                                                                      : PANGO_ALIGN_LEFT);
-    };
+    const TTextArrangement arrangement = Arrangement(rect, format);
     if (format.Contains(tfCalcRect)) {
-        PangoLayout* layout = Layout(MeasuringContext(), *FFont, shown, accelerator);
-        arrange(layout);
+        PangoLayout* layout =
+            MeasuredLayouts().Get(MeasuringContext(), *FFont, shown, accelerator, arrangement);
         const TPoint size = LayoutSize(layout);
         g_object_unref(layout);
         rect.Right = rect.Left + size.X;
@@ -181,10 +155,8 @@ void TCanvas::TextRect(TRect& rect, const std::string& text, TTextFormat format)
         cairo_rectangle(cr, rect.Left, rect.Top, rect.Width(), rect.Height());
         cairo_clip(cr);
     }
-    if (!c->Pango) c->Pango = NewContext();
-    pango_cairo_update_context(cr, c->Pango);
-    PangoLayout* layout = Layout(c->Pango, *FFont, shown, accelerator);
-    arrange(layout);
+    PangoContext* pango = c->TextContext(FScale);
+    PangoLayout* layout = c->Layouts.Get(pango, *FFont, shown, accelerator, arrangement);
     const TPoint size = LayoutSize(layout);
     int top = rect.Top;
     if (format.Contains(tfVerticalCenter)) top += (rect.Height() - size.Y) / 2;

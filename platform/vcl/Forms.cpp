@@ -325,10 +325,22 @@ void TCustomForm::BeforeDestruction() {
 
 void TCustomForm::InvalidateRect(const TRect& rect) {
     if (!Visible() || Parent()) return;
-    const TRect r = IntersectRect(rect, Rect(0, 0, Width(), Height()));
+    TRect r = IntersectRect(rect, Rect(0, 0, Width(), Height()));
     if (r.IsEmpty()) return;
     for (const TRect& marked : FInvalid)
         if (UnionRect(marked, r) == marked) return;
+    // A mark it joins without a pixel more (the next button in a row) becomes one with it, so
+    // that the pass walks the controls once for both; marks it covers go.
+    for (size_t i = 0; i < FInvalid.size();) {
+        const TRect& marked = FInvalid[i];
+        if (JoinsExactly(marked, r) || UnionRect(r, marked) == r) {
+            r = UnionRect(r, marked);
+            FInvalid.erase(FInvalid.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0; // the grown mark may join one passed already
+        } else {
+            ++i;
+        }
+    }
     // Many small marks (a grid being built) become their union.
     constexpr size_t MaxMarks = 32;
     if (FInvalid.size() >= MaxMarks) {

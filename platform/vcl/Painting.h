@@ -16,8 +16,8 @@ public:
     void PaintControl(const TControl& control, TPoint origin, const TRect& clip);
 
 private:
-    void PaintChildren(const TWinControl& parent, TPoint clientOrigin, const TRect& clip,
-                       bool windowed);
+    // The graphic children, then the windowed ones, of those that reach `clip`.
+    void PaintChildren(const TWinControl& parent, TPoint clientOrigin, const TRect& clip);
     TCanvas& FCanvas;
 };
 

@@ -46,6 +46,13 @@ inline TRect UnionRect(const TRect& a, const TRect& b) {
     return {a.Left < b.Left ? a.Left : b.Left, a.Top < b.Top ? a.Top : b.Top,
             a.Right > b.Right ? a.Right : b.Right, a.Bottom > b.Bottom ? a.Bottom : b.Bottom};
 }
+// Whether two rectangles fill the one that holds both: side by side with the same top and
+// bottom, or one above the other with the same sides, touching or overlapping.
+inline bool JoinsExactly(const TRect& a, const TRect& b) {
+    if (a.Top == b.Top && a.Bottom == b.Bottom) return a.Left <= b.Right && b.Left <= a.Right;
+    if (a.Left == b.Left && a.Right == b.Right) return a.Top <= b.Bottom && b.Top <= a.Bottom;
+    return false;
+}
 // The common part of two rectangles; empty (all zero) when they do not meet.
 inline TRect IntersectRect(const TRect& a, const TRect& b) {
     const TRect r{a.Left > b.Left ? a.Left : b.Left, a.Top > b.Top ? a.Top : b.Top,

@@ -74,6 +74,40 @@ TEST(CanvasText, AlignmentPlacesTheLineInItsRectangle) {
     }
 }
 
+// Kept layouts must not outlive the look they were made for: the same text drawn again on
+// the same canvas after a change shows the new look, as a fresh canvas draws it.
+TEST(CanvasText, TextDrawnAgainAfterAChangeOfFontOrScaleShowsTheNewLook) {
+    const struct {
+        const char* change;
+        void (*apply)(TCanvas&);
+    } cases[] = {
+        {"height", [](TCanvas& c) { c.Font()->SetHeight(-16); }},
+        {"colour", [](TCanvas& c) { c.Font()->SetColor(clRed); }},
+        {"bold", [](TCanvas& c) { c.Font()->SetStyle({fsBold}); }},
+        {"italic", [](TCanvas& c) { c.Font()->SetStyle({fsItalic}); }},
+        {"underline", [](TCanvas& c) { c.Font()->SetStyle({fsUnderline}); }},
+        {"strike-out", [](TCanvas& c) { c.Font()->SetStyle({fsStrikeOut}); }},
+        {"scale", [](TCanvas& c) { c.SetScale(2); }},
+    };
+    auto draw = [](TBitmap& b) {
+        TCanvas& c = *b.Canvas();
+        c.Brush()->SetColor(clWhite);
+        c.FillRect(Rect(0, 0, 60, 20));
+        TRect r = Rect(0, 0, 60, 20);
+        c.TextRect(r, "Standard", {tfSingleLine});
+        c.TextOut(0, 0, "Standard");
+    };
+    for (const auto& c : cases) {
+        auto again = White(120, 40), fresh = White(120, 40);
+        draw(*again);
+        c.apply(*again->Canvas());
+        c.apply(*fresh->Canvas());
+        draw(*again);
+        draw(*fresh);
+        EXPECT_EQ(again->Pixels(), fresh->Pixels()) << c.change;
+    }
+}
+
 TEST(Canvas, ViewportMovesTheOriginAndClipsAndScaleMultiplies) {
     auto b = White(8, 8);
     TCanvas& c = *b->Canvas();
@@ -165,6 +199,29 @@ TEST_F(Painting, AnUpdatePaintsTheShownFormOnceThenOnlyWhatWasInvalidated) {
     Form->Update();
     EXPECT_EQ(Probes[1]->Paints, 2);
     EXPECT_EQ(picture.Pixel(30, 10), clSilver); // the parent's ground where it was
+}
+
+TEST_F(Painting, NeighboursRepaintAsOneAreaAndControlsApartAsTwo) {
+    Form->Show();
+    Form->Update();
+    Form->TakePaintedRects();
+    Probes[1]->SetLeft(10); // beside the first
+    Form->Update();
+    Form->TakePaintedRects();
+    Probes[0]->Invalidate();
+    Probes[1]->Invalidate();
+    Form->Update();
+    EXPECT_EQ(Form->TakePaintedRects(), (std::vector<TRect>{Rect(10, 10, 30, 20)}));
+    Probes[1]->SetLeft(30);
+    Form->Update();
+    Form->TakePaintedRects();
+    Probes[0]->Invalidate();
+    Probes[1]->Invalidate();
+    Form->Update();
+    EXPECT_EQ(Form->TakePaintedRects(),
+              (std::vector<TRect>{Rect(10, 10, 20, 20), Rect(40, 10, 50, 20)}));
+    EXPECT_EQ(Form->BackBuffer().Pixel(40, 10), clBlue);
+    EXPECT_EQ(Form->BackBuffer().Pixel(30, 10), clSilver);
 }
 
 TEST_F(Painting, ChildrenAreClippedToTheParentsClientArea) {

@@ -1,0 +1,99 @@
+#include "TextLayouts.h"
+
+#include <algorithm>
+
+namespace vcl {
+
+namespace {
+
+// The face every picture is made with when the font asked for is not installed: the install
+// script installs it, so that pictures are the same on every machine.
+constexpr const char* FallbackFamily = "Liberation Sans";
+
+// The font's family (then the fallback), size and style.
+PangoFontDescription* Describe(const TFont& font) {
+    PangoFontDescription* d = pango_font_description_new();
+    const std::string families = font.Name() + "," + FallbackFamily;
+    pango_font_description_set_family(d, families.c_str());
+    // A negative height is the character height; a positive one the cell, which is about a
+    // fifth taller.
+    const double pixels = font.Height() < 0 ? -font.Height() : std::max(1.0, font.Height() / 1.2);
+    pango_font_description_set_absolute_size(d, pixels * PANGO_SCALE);
+    const TFontStyles style = font.Style();
+    pango_font_description_set_weight(d, style.Contains(fsBold) ? PANGO_WEIGHT_BOLD
+                                                                : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(d, style.Contains(fsItalic) ? PANGO_STYLE_ITALIC
+                                                                 : PANGO_STYLE_NORMAL);
+    return d;
+}
+
+PangoLayout* NewLayout(PangoContext* context, const TFont& font, const std::string& text,
+                       int accelerator, const TTextArrangement& arrangement) {
+    PangoLayout* layout = pango_layout_new(context);
+    PangoFontDescription* d = Describe(font);
+    pango_layout_set_font_description(layout, d);
+    pango_font_description_free(d);
+    pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+    PangoAttrList* attributes = pango_attr_list_new();
+    const TFontStyles style = font.Style();
+    auto add = [&](PangoAttribute* a, int start, int end) {
+        a->start_index = static_cast<guint>(start);
+        a->end_index = static_cast<guint>(end);
+        pango_attr_list_insert(attributes, a);
+    };
+    if (style.Contains(fsUnderline))
+        add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), 0, static_cast<int>(text.size()));
+    if (style.Contains(fsStrikeOut))
+        add(pango_attr_strikethrough_new(TRUE), 0, static_cast<int>(text.size()));
+    if (accelerator >= 0) {
+        const char* at = text.c_str() + accelerator;
+        const int end = static_cast<int>(g_utf8_next_char(at) - text.c_str());
+        add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), accelerator, end);
+    }
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
+    pango_layout_set_width(layout, arrangement.Width);
+    if (arrangement.Wrap) pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+    if (arrangement.Ellipsize) pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+    if (arrangement.SingleParagraph) pango_layout_set_single_paragraph_mode(layout, TRUE);
+    pango_layout_set_alignment(layout, arrangement.Alignment);
+    return layout;
+}
+
+// Everything a layout depends on but the context, the text last.
+std::string KeyOf(const TFont& font, const std::string& text, int accelerator,
+                  const TTextArrangement& a) {
+    std::string key = std::to_string(font.Name().size()) + ':' + font.Name();
+    for (int n : {font.Height(), static_cast<int>(font.Style().Contains(fsBold)),
+                  static_cast<int>(font.Style().Contains(fsItalic)),
+                  static_cast<int>(font.Style().Contains(fsUnderline)),
+                  static_cast<int>(font.Style().Contains(fsStrikeOut)), accelerator, a.Width,
+                  static_cast<int>(a.Wrap), static_cast<int>(a.Ellipsize),
+                  static_cast<int>(a.SingleParagraph), static_cast<int>(a.Alignment)})
+        key.append(std::to_string(n)).push_back(',');
+    return key.append(text);
+}
+
+} // namespace
+
+PangoLayout* TTextLayouts::Get(PangoContext* context, const TFont& font, const std::string& text,
+                               int accelerator, const TTextArrangement& arrangement) {
+    std::string key = KeyOf(font, text, accelerator, arrangement);
+    auto found = FLayouts.find(key);
+    if (found == FLayouts.end()) {
+        if (FLayouts.size() >= MaxLayouts) Clear();
+        found =
+            FLayouts
+                .emplace(std::move(key), NewLayout(context, font, text, accelerator, arrangement))
+                .first;
+    }
+    return static_cast<PangoLayout*>(g_object_ref(found->second));
+}
+
+void TTextLayouts::Clear() {
+    for (auto& [key, layout] : FLayouts)
+        g_object_unref(layout);
+    FLayouts.clear();
+}
+
+} // namespace vcl
