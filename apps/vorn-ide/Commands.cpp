@@ -55,7 +55,9 @@ const std::vector<TCommand>& CommandTable() {
          "a form designer: open, activate, select, close; its items: delete ROOT NAME, modify, "
          "rename ROOT OLD NEW; its module: save, modified, destroy",
          Designer},
-        {"drop", 0, 0, "", "click on the active designer", Drop},
+        {"drop", 0, 2, "[X Y]",
+         "click on the active designer (at X, Y of its form's client area; else near its corner)",
+         Drop},
         {"install", 1, 1, "FILE", "install a design package", Install},
         {"uninstall", 1, 1, "FILE", "uninstall a design package", Uninstall},
         {"compile", 1, 3, "FILE [code-insight] [fail]", "compile a project", Compile},

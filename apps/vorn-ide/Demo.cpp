@@ -60,7 +60,7 @@ echo "Releasing the mouse over the TButton button selects that tool in the IDE's
 release TButton
 show ide.selectedTool
 echo "so that a click on the designer drops a button there."
-drop
+drop 24 24
 wait 1000
 show ide.designers.0.components
 echo "After the drop the window returns the IDE's palette to its selector:"
@@ -72,13 +72,14 @@ echo "With Shift held, the tool stays chosen: TLabel is dropped three times in a
 release TLabel shift
 show window.lockVisible
 demo-picture 04-shift-lock
-drop
+drop 24 64
 wait 1000
-drop
+drop 24 88
 wait 1000
-drop
+drop 24 112
 wait 1000
 show ide.designers.0.components
+demo-picture 04-three-labels screen
 show ide.selectedTool
 echo "The selector button ends the lock."
 click SpeedButton_Selector

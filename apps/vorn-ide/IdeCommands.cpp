@@ -138,12 +138,14 @@ void Designer(TSession& session, const TArgs& args) {
         ide.DestroyModule(root);
 }
 
-void Drop(TSession& session, const TArgs&) {
-    const auto designers = session.Ide().Designers();
-    if (std::none_of(designers.begin(), designers.end(),
-                     [](const ide::TDesignerState& d) { return d.Active; }))
-        throw EScriptError("no designer is open to drop on");
-    session.Ide().Drop();
+void Drop(TSession& session, const TArgs& args) {
+    const vcl::TForm* form = session.Ide().ActiveDesignerForm();
+    if (!form) throw EScriptError("no designer is open to drop on");
+    if (args.empty()) return session.Ide().Drop();
+    if (args.size() != 2) throw EScriptError("usage: drop [X Y]");
+    const vcl::TPoint at{IntArgument(args[0], "the x", 0, form->ClientWidth() - 1),
+                         IntArgument(args[1], "the y", 0, form->ClientHeight() - 1)};
+    session.Ide().Drop(at);
 }
 
 // Whether the IDE lists the package FILE holds; the IDE's own refusals would otherwise come as

@@ -2,6 +2,7 @@
 
 #include "ide/ToolClasses.h"
 
+#include "StdCtrls.h"
 #include "SysUtils.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ vcl::TPoint DropSize(const std::string& className) {
         {"TLabel", {32, 13}},      {"TMemo", {185, 89}},    {"TListBox", {121, 97}},
         {"TComboBox", {145, 21}},  {"TCheckBox", {97, 17}}, {"TGroupBox", {185, 105}},
         {"TPanel", {185, 41}},     {"TImage", {105, 105}},  {"TBevel", {50, 50}},
-        {"TScrollBox", {185, 41}},
+        {"TScrollBox", {185, 41}}, {"TButton", {75, 25}},   {"TRadioButton", {113, 17}},
     };
     for (const auto& [name, size] : sizes)
         if (className == name) return size;
@@ -41,6 +42,24 @@ vcl::TPersistent* TDesignerSelections::Get(int32_t index) {
     return FItems[index];
 }
 
+std::optional<vcl::TRect> TDesignerForm::BoxOf(const vcl::TComponent& component) const {
+    for (const auto& [boxed, place] : FBoxes)
+        if (boxed == &component) return place;
+    return std::nullopt;
+}
+
+void TDesignerForm::PlaceBox(const vcl::TComponent& component, vcl::TPoint at) {
+    ForgetBox(component);
+    const vcl::TPoint size = DropSize(component.ClassName());
+    FBoxes.emplace_back(&component, vcl::Bounds(at.X, at.Y, size.X, size.Y));
+    Invalidate();
+}
+
+void TDesignerForm::ForgetBox(const vcl::TComponent& component) {
+    if (std::erase_if(FBoxes, [&](const auto& box) { return box.first == &component; }))
+        Invalidate();
+}
+
 void TDesignerForm::Paint(vcl::TCanvas& canvas) const {
     vcl::TForm::Paint(canvas);
     constexpr int Grid = 8;
@@ -48,6 +67,26 @@ void TDesignerForm::Paint(vcl::TCanvas& canvas) const {
     for (int y = 0; y < ClientHeight(); y += Grid)
         for (int x = 0; x < ClientWidth(); x += Grid)
             canvas.SetPixels(frame.Left + x, frame.Top + y, vcl::clBlack);
+    if (!FRoot) return;
+    // A box in the window colour inside a black line, the component's name in its middle.
+    canvas.Font()->Assign(Font());
+    for (int i = 0; i < FRoot->ComponentCount(); ++i) {
+        const vcl::TComponent& component = *FRoot->Components(i);
+        const std::optional<vcl::TRect> box = BoxOf(component);
+        if (!box) continue;
+        vcl::TRect r = *box;
+        vcl::OffsetRect(r, frame.Left, frame.Top);
+        canvas.Brush()->SetColor(vcl::clWindowFrame);
+        canvas.FrameRect(r);
+        vcl::InflateRect(r, -1, -1);
+        canvas.Brush()->SetColor(vcl::clWindow);
+        canvas.FillRect(r);
+        canvas.Brush()->SetStyle(vcl::bsClear);
+        canvas.TextRect(r, component.Name(),
+                        {vcl::tfSingleLine, vcl::tfCenter, vcl::tfVerticalCenter, vcl::tfNoPrefix,
+                         vcl::tfEndEllipsis});
+        canvas.Brush()->SetStyle(vcl::bsSolid);
+    }
 }
 
 TFormDesigner::TFormDesigner(std::string rootClassName)
@@ -57,6 +96,7 @@ TFormDesigner::TFormDesigner(std::string rootClassName)
     FSelection.Select(FRoot.get());
     FForm->SetName(FRoot->Name());
     FForm->SetCaption(FRoot->Name());
+    FForm->SetRoot(FRoot.get());
 }
 
 vcl::TComponent* TFormDesigner::Insert(vcl::TComponentClass cls, const TToolClasses& classes,
@@ -74,8 +114,13 @@ vcl::TComponent* TFormDesigner::Insert(vcl::TComponentClass cls, const TToolClas
                                      : DropSize(cls->ClassName());
         control->SetParent(FForm.get());
         control->SetBounds(at.X, at.Y, size.X, size.Y);
-        // A new control shows its name, as the IDE gives it.
-        control->SetText(component->Name());
+        // A new control shows its name, as the IDE gives it (a memo as its one line).
+        if (auto* memo = dynamic_cast<vcl::TMemo*>(control))
+            memo->Lines()->SetText(component->Name());
+        else
+            control->SetText(component->Name());
+    } else if (!control) {
+        FForm->PlaceBox(*component, at);
     }
     FSelection.Select(component.get());
     return component.release();
@@ -83,10 +128,14 @@ vcl::TComponent* TFormDesigner::Insert(vcl::TComponentClass cls, const TToolClas
 
 std::vector<TPlacedControl> TFormDesigner::PlacedControls() const {
     std::vector<TPlacedControl> controls;
-    for (int i = 0; i < FRoot->ComponentCount(); ++i)
-        if (auto* control = dynamic_cast<const vcl::TControl*>(FRoot->Components(i));
+    for (int i = 0; i < FRoot->ComponentCount(); ++i) {
+        const vcl::TComponent& component = *FRoot->Components(i);
+        if (auto* control = dynamic_cast<const vcl::TControl*>(&component);
             control && control->Parent() == FForm.get())
             controls.push_back({control->Name(), control->Left(), control->Top()});
+        else if (const std::optional<vcl::TRect> box = FForm->BoxOf(component))
+            controls.push_back({component.Name(), box->Left, box->Top});
+    }
     return controls;
 }
 
@@ -180,6 +229,7 @@ void TDesigners::Delete(const std::string& root, const std::string& name) {
     FNotifications.Notify(
         [&](toolsapi::IDesignNotification& listener) { listener.ItemDeleted(&designer, &item); });
     designer.Selection().Remove(&item);
+    designer.Form().ForgetBox(item);
     item.Free();
     designer.Selection().Select(designer.Root());
     SelectionChanged(designer);
@@ -191,6 +241,7 @@ void TDesigners::Rename(const std::string& root, const std::string& oldName,
                         const std::string& newName) {
     TFormDesigner& designer = Find(root);
     FindItem(designer, oldName).SetName(newName);
+    designer.Form().Invalidate(); // a box shows the name
     ItemsModified(designer);
 }
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,14 +52,27 @@ private:
 };
 
 // A designer shows its root on a form of its own, captioned with the root's name ("Form1"),
-// which the IDE shows when it opens the designer; a control dropped on it stands on that form.
-// The form a designer shows: the grid of dots, every 8 pixels, under the dropped controls.
+// which the IDE shows when it opens the designer; a control dropped on it stands on that form,
+// and any other component dropped shows there as a box labelled with its name.
+// The form a designer shows: the grid of dots, every 8 pixels, under the dropped components.
 class TDesignerForm final : public vcl::TForm {
 public:
     using vcl::TForm::TForm;
+    // The root whose components it shows.
+    void SetRoot(const vcl::TComponent* root) { FRoot = root; }
+
+    // Where the root's `component` (no control) stands; nothing for one without a place.
+    std::optional<vcl::TRect> BoxOf(const vcl::TComponent& component) const;
+    void PlaceBox(const vcl::TComponent& component, vcl::TPoint at);
+    void ForgetBox(const vcl::TComponent& component);
 
 protected:
     void Paint(vcl::TCanvas& canvas) const override;
+
+private:
+    const vcl::TComponent* FRoot = nullptr;
+    // Only components the root still owns are looked up here.
+    std::vector<std::pair<const vcl::TComponent*, vcl::TRect>> FBoxes;
 };
 
 class TFormDesigner final : public toolsapi::TCountedService<toolsapi::IDesigner> {
@@ -67,7 +81,7 @@ public:
     const std::string& GetRootClassName() override { return FRootClassName; }
 
     vcl::TComponent* Root() const { return FRoot.get(); }
-    vcl::TForm& Form() const { return *FForm; }
+    TDesignerForm& Form() const { return *FForm; }
     TDesignerSelections& Selection() { return FSelection; }
     // Creates a component of `cls` owned by the root, named "<class without T><n>" with the
     // smallest free n from 1, and selects it; a control goes on the form at `at` (its client

@@ -315,6 +315,13 @@ void TIde::DestroyModule(const std::string& root) {
 
 void TIde::Drop() { Session().Drop(DefaultDropPoint); }
 
+void TIde::Drop(vcl::TPoint at) { Session().Drop(at); }
+
+const vcl::TForm* TIde::ActiveDesignerForm() const {
+    const TFormDesigner* designer = FSession ? FSession->Designers.Active() : nullptr;
+    return designer ? &designer->Form() : nullptr;
+}
+
 void TIde::InstallPackage(const std::string& fileName) {
     TIdeSession& s = Session();
     const std::string name = PackageName(fileName);

@@ -103,6 +103,10 @@ public:
     // A control dropped so goes near its form's top-left corner; a click on a designer's form
     // drops at the point clicked.
     void Drop();
+    // The same click at `at`, in the active designer's form's client coordinates.
+    void Drop(vcl::TPoint at);
+    // The form of the active designer, or nothing.
+    const vcl::TForm* ActiveDesignerForm() const;
 
     // Packages and projects: the IDE's notifications for them.
     void InstallPackage(const std::string& fileName);

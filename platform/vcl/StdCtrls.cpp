@@ -1,5 +1,7 @@
 #include "StdCtrls.h"
 
+#include "Forms.h"
+
 #include "Published.h"
 
 #include <utility>
@@ -232,6 +234,30 @@ void TCheckBox::SetChecked(bool checked) {
     if (!Loading()) TWinControl::Click();
 }
 
+const TClassInfo& TButton::StaticClass() {
+    static const TClassInfo info =
+        TClassBuilder<TButton>("TButton")
+            .Prop("Caption", &TButton::Caption, &TButton::SetCaption)
+            .Prop("Default", &TButton::Default, &TButton::SetDefault)
+            .Prop("ModalResult", &TButton::ModalResult, &TButton::SetModalResult)
+            .Build();
+    return info;
+}
+
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) { SetTabStop(true); }
+
+void TButton::Click() {
+    if (TCustomForm* form = GetParentForm(this); form && FModalResult != mrNone)
+        form->SetModalResult(FModalResult);
+    TWinControl::Click();
+}
+
+bool TButton::KeyDown(TKey key, TShiftState) {
+    if (key != VK_SPACE && key != VK_RETURN) return false;
+    Click();
+    return true;
+}
+
 const TClassInfo& TGroupBox::StaticClass() {
     static const TClassInfo info = TClassBuilder<TGroupBox>("TGroupBox")
                                        .Prop("Caption", &TGroupBox::Caption, &TGroupBox::SetCaption)
@@ -242,7 +268,7 @@ const TClassInfo& TGroupBox::StaticClass() {
 namespace {
 [[maybe_unused]] const bool Registered = [] {
     for (TClass cls : {&TLabel::StaticClass(), &TEdit::StaticClass(), &TMemo::StaticClass(),
-                       &TComboBox::StaticClass(), &TListBox::StaticClass(),
+                       &TComboBox::StaticClass(), &TListBox::StaticClass(), &TButton::StaticClass(),
                        &TCheckBox::StaticClass(), &TGroupBox::StaticClass()})
         RegisterClass(cls);
     return true;

@@ -1,4 +1,5 @@
-// Standard controls: labels, edits, memos, combo and list boxes, check boxes, group boxes.
+// Standard controls: labels, edits, memos, combo and list boxes, buttons, check boxes, group
+// boxes.
 #pragma once
 
 #include "Controls.h"
@@ -274,6 +275,40 @@ protected:
 private:
     bool FChecked = false;
     TAlignment FAlignment = taRightJustify;
+};
+
+// A push button. A click sets the form's modal result to ModalResult, when that is not mrNone.
+class TButton : public TWinControl {
+    VCL_DECLARE_CLASS(TButton, TWinControl)
+public:
+    explicit TButton(TComponent* AOwner);
+
+    int ModalResult() const { return FModalResult; }
+    void SetModalResult(int result) { FModalResult = result; }
+    // The button Enter chooses: drawn with a black frame.
+    bool Default() const { return FDefault; }
+    void SetDefault(bool isDefault) { SetLooks(FDefault, isDefault); }
+
+    void Click() override;
+    // Space and Enter click it, as a click does.
+    bool KeyDown(TKey key, TShiftState shift) override;
+
+protected:
+    // The raised face with the caption centred, pushed in while the mouse holds it down
+    // over it; a black frame round it when it is the default or has the focus, and the focus
+    // rectangle inside.
+    void Paint(TCanvas& canvas) const override;
+    void PressedChanged() override { Invalidate(); }
+    // Only a held button looks different as the mouse comes and goes.
+    void MouseEnter() override { RepaintWhileHeld(); }
+    void MouseLeave() override { RepaintWhileHeld(); }
+
+private:
+    void RepaintWhileHeld() {
+        if (MousePressed()) Invalidate();
+    }
+    int FModalResult = 0;
+    bool FDefault = false;
 };
 
 // An etched frame with the caption in its top line.

@@ -109,6 +109,29 @@ void TCheckBox::Paint(TCanvas& canvas) const {
     }
 }
 
+void TButton::Paint(TCanvas& canvas) const {
+    TRect r = Rect(0, 0, Width(), Height());
+    const bool pushed = MousePressed() && MouseInControl();
+    if (FDefault || Focused()) {
+        canvas.Brush()->SetColor(clWindowFrame);
+        canvas.FrameRect(r);
+        InflateRect(r, -1, -1);
+    }
+    if (pushed) {
+        // Pushed in: a shadow line inside the frame, the face flat.
+        Frame3D(canvas, r, clBtnShadow, clBtnShadow, 1);
+        canvas.Brush()->SetColor(clBtnFace);
+        canvas.FillRect(r);
+    } else {
+        DrawButtonFace(canvas, r, false);
+        InflateRect(r, -2, -2);
+    }
+    TRect text = r;
+    if (pushed) OffsetRect(text, 1, 1);
+    DrawCaption(canvas, text, Caption(), {tfSingleLine, tfCenter, tfVerticalCenter}, Enabled());
+    if (Focused()) canvas.DrawFocusRect(Rect(4, 4, Width() - 4, Height() - 4));
+}
+
 void TGroupBox::Paint(TCanvas& canvas) const {
     canvas.FillRect(Rect(0, 0, Width(), Height()));
     const int top = canvas.TextHeight("0") / 2;

@@ -59,12 +59,12 @@ TEST_F(PaletteTest, WrongActionsOfAPersonAreErrors) {
 
 TEST_F(PaletteTest, ToolClassesAreRegisteredForTheIdesLifeExceptUnregisteredOnes) {
     Start(SmallPalette);
-    EXPECT_NE(vcl::GetClass("TButton"), nullptr);
     EXPECT_NE(vcl::GetClass("TDataSource"), nullptr);
     EXPECT_EQ(vcl::GetClass("TGhost"), nullptr);
     EXPECT_EQ(vcl::GetClass("Frames"), nullptr);
     Ide.Quit();
-    EXPECT_EQ(vcl::GetClass("TButton"), nullptr);
+    EXPECT_EQ(vcl::GetClass("TDataSource"), nullptr);
+    EXPECT_NE(vcl::GetClass("TButton"), nullptr); // the window library's own
 }
 
 TEST_F(PaletteTest, PaletteBarVisibilityHidesThePalette) {

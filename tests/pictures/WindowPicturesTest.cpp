@@ -52,7 +52,9 @@ protected:
             << "type Edit_NewGroup Legacy\nclick SpeedButton_AddNew\n"
             << "pick Standard Legacy\npick Standard\nshow dialog.pickList\n"
             << "snapshot " << p << "pick-list.png screen\nclose-box\n"
-            << "designer open TForm1\nsnapshot " << p << "designer.png screen\n"
+            << "designer open TForm1\nide-tool TButton\ndrop 96 16\nide-tool TMainMenu\n"
+            << "drop 96 56\nide-tool TCheckBox\ndrop 96 96\n"
+            << "snapshot " << p << "designer.png screen\n"
             << "ide-menu View\nsnapshot " << p << "view-menu.png screen\n";
         const std::string command = std::string("'") + VORN_IDE_PROGRAM +
                                     "' --viewer off --root '" + p + "root' '" + p +
@@ -269,6 +271,40 @@ TEST_F(WindowPictures, ADesignerFormShowsItsGridOfDots) {
             ASSERT_EQ(screen->Pixel(left + x, top + y), black) << x << ", " << y;
             ASSERT_EQ(screen->Pixel(left + x + 1, top + y + 1), Face) << x << ", " << y;
         }
+}
+
+TEST_F(WindowPictures, DroppedComponentsShowAtTheirPlacesInTheirOwnLookOrAsLabelledBoxes) {
+    const auto screen = Picture("designer.png");
+    const int left = 640 + 4, top = 190 + 23; // the designer form's client area
+    // Button1 at (96, 16), 75 x 25: a raised push button with its caption in the middle.
+    const vcl::TRect button = vcl::Bounds(left + 96, top + 16, 75, 25);
+    EXPECT_EQ(screen->Pixel(button.Left, button.Top), Highlight);
+    EXPECT_EQ(screen->Pixel(button.Right - 1, button.Bottom - 1),
+              vcl::ColorToRGB(vcl::cl3DDkShadow));
+    EXPECT_EQ(Ink(*screen,
+                  vcl::Rect(button.Left + 2, button.Top + 2, button.Right - 2, button.Top + 5),
+                  Face),
+              0);
+    EXPECT_GT(Ink(*screen,
+                  vcl::Rect(button.Left + 15, button.Top + 5, button.Right - 15, button.Bottom - 5),
+                  Face),
+              20);
+    // MainMenu1, no control, at (96, 56): a box of 121 x 21 in a black line, named inside.
+    const vcl::TRect box = vcl::Bounds(left + 96, top + 56, 121, 21);
+    const TColor black = vcl::ColorToRGB(vcl::clWindowFrame);
+    const TColor window = vcl::ColorToRGB(vcl::clWindow);
+    EXPECT_EQ(screen->Pixel(box.Left, box.Top), black);
+    EXPECT_EQ(screen->Pixel(box.Right - 1, box.Bottom - 1), black);
+    EXPECT_EQ(screen->Pixel(box.Left + 1, box.Top + 1), window);
+    EXPECT_GT(
+        Ink(*screen, vcl::Rect(box.Left + 20, box.Top + 3, box.Right - 20, box.Bottom - 3), window),
+        20);
+    // CheckBox1 at (96, 96), 97 x 17: its 13-pixel sunken box at the left, the caption right.
+    const int boxTop = top + 96 + 2;
+    EXPECT_EQ(screen->Pixel(left + 96, boxTop), Shadow);
+    EXPECT_EQ(screen->Pixel(left + 96 + 12, boxTop + 12), Highlight);
+    EXPECT_EQ(screen->Pixel(left + 96 + 3, boxTop + 3), window);
+    EXPECT_GT(Ink(*screen, vcl::Bounds(left + 96 + 17, top + 96 + 2, 60, 13), Face), 20);
 }
 
 TEST_F(WindowPictures, TheIdesViewMenuDropsDownBelowItsItemOnTheMenuBar) {

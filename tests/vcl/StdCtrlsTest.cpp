@@ -191,3 +191,17 @@ TEST_F(ControlsOnAForm, ValueListRowsKeepTheirItemPropsAndPickListsGuardTheValue
     editor->ColWidths()->SetCommaText("200,230");
     EXPECT_EQ(editor->ColWidth(1), 230);
 }
+
+TEST_F(ControlsOnAForm, AButtonClickedByMouseOrKeySetsTheFormsModalResult) {
+    auto* ok = Make<TButton>();
+    ok->SetBounds(10, 10, 75, 25);
+    ok->OnClick = Note("ok");
+    ok->MouseDown(mbLeft, {ssLeft}, 5, 5);
+    ok->MouseUp(mbLeft, {}, 5, 5);
+    EXPECT_EQ(Form->ModalResult(), mrNone); // no result of its own
+    ok->SetModalResult(mrOk);
+    EXPECT_TRUE(ok->KeyDown(VK_SPACE, {}));
+    EXPECT_EQ(Form->ModalResult(), mrOk);
+    EXPECT_FALSE(ok->KeyDown(VK_LEFT, {}));
+    EXPECT_EQ(Events, (std::vector<std::string>{"ok", "ok"}));
+}
