@@ -202,9 +202,14 @@ TRect TCustomForm::MenuBarItemRect(const TMenuItem* item) const {
     return MenuBarItemRects(*FMenu->Items(), MenuBarRect())[static_cast<size_t>(item->MenuIndex())];
 }
 
-void TCustomForm::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+TPoint TCustomForm::FormPoint(int x, int y) const {
     const TRect f = Frame();
-    const TPoint at{x + f.Left, y + f.Top};
+    return {x + f.Left, y + f.Top};
+}
+
+void TCustomForm::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    const TPoint at = FormPoint(x, y);
+    FCloseBoxPressed = button == mbLeft && CloseBoxRect().Contains(at);
     if (button == mbLeft && FMenu && MenuBarRect().Contains(at)) {
         const TMenuItem& items = *FMenu->Items();
         for (int i = 0; i < items.Count(); ++i)
@@ -213,6 +218,13 @@ void TCustomForm::MouseDown(TMouseButton button, TShiftState shift, int x, int y
         return;
     }
     TScrollingWinControl::MouseDown(button, shift, x, y);
+}
+
+void TCustomForm::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    const bool close = button == mbLeft && std::exchange(FCloseBoxPressed, false) &&
+                       CloseBoxRect().Contains(FormPoint(x, y));
+    TScrollingWinControl::MouseUp(button, shift, x, y);
+    if (close && !Destroying()) Close();
 }
 
 void TCustomForm::Notification(TComponent* component, TOperation operation) {

@@ -160,8 +160,11 @@ public:
     // (empty without a menu, or for an item the bar does not show).
     TRect MenuBarRect() const;
     TRect MenuBarItemRect(const TMenuItem* item) const;
-    // A left press on an item of the menu bar drops its menu down.
+    // A left press on an item of the menu bar drops its menu down. A left press and release on
+    // the close box of the title bar the library paints (a docked form's, which has no window
+    // of its own) closes the form.
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
 
     // Kept as read for descriptions; this library does not scale.
     int PixelsPerInch() const { return FPixelsPerInch; }
@@ -210,6 +213,8 @@ private:
     friend class TScreen;
     void BecameVisible();
     void PlaceByPosition();
+    // The client point (x, y) in the form's coordinates.
+    TPoint FormPoint(int x, int y) const;
     void PaintTitleBar(TCanvas& canvas) const;
     // The border and the title bar, without the menu bar.
     TRect BorderFrame() const;
@@ -219,6 +224,7 @@ private:
     TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
     TPosition FPosition = poDesigned;
     bool FPlaced = false; // placed by FPosition since it was set
+    bool FCloseBoxPressed = false;
     TModalResult FModalResult = mrNone;
     bool FModal = false;
     TWinControl* FActiveControl = nullptr;

@@ -604,3 +604,26 @@ TEST_F(InputFixture, AValueListRowsPickListDropsDownFromItsButtonAndChoosesAValu
     EXPECT_EQ(editor->OpenPickList(), nullptr);
     EXPECT_TRUE(input.Popups().empty());
 }
+
+TEST_F(InputFixture, TheCloseBoxOfADockedFormsTitleBarClosesIt) {
+    auto* docked = new TForm(Form.get());
+    docked->SetBorderStyle(bsSizeToolWin);
+    docked->SetBounds(10, 10, 200, 150);
+    docked->SetParent(Form.get());
+    docked->Show();
+    const TRect box = docked->CloseBoxRect();
+    ASSERT_FALSE(box.IsEmpty());
+    const TPoint onBox = OnForm(10 + box.Left + 2, 10 + box.Top + 2);
+    TInput& input = Input();
+
+    // Pressed elsewhere on the title bar, released on the box: nothing.
+    input.MouseDown(Form.get(), OnForm(30, 15), mbLeft, {});
+    input.MouseUp(Form.get(), onBox, mbLeft, {});
+    EXPECT_TRUE(docked->Visible());
+    input.MouseDown(Form.get(), onBox, mbRight, {});
+    input.MouseUp(Form.get(), onBox, mbRight, {});
+    EXPECT_TRUE(docked->Visible());
+    input.MouseDown(Form.get(), onBox, mbLeft, {});
+    input.MouseUp(Form.get(), onBox, mbLeft, {});
+    EXPECT_FALSE(docked->Visible());
+}
