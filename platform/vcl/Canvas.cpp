@@ -235,9 +235,17 @@ void TCanvas::FillSolid(TRect rect) {
     if (area.IsEmpty()) return;
     const uint32_t pixel = PixelOf(FBrush->Color());
     TPixelBuffer& pixels = FSurface->FPixels;
-    for (int y = area.Top * FScale; y < area.Bottom * FScale; ++y) {
-        uint32_t* row = &pixels.At(0, y);
-        std::fill(row + area.Left * FScale, row + area.Right * FScale, pixel);
+    const int left = area.Left * FScale, right = area.Right * FScale;
+    const int top = area.Top * FScale, bottom = area.Bottom * FScale;
+    if (left == 0 && right == pixels.Width) {
+        // Whole rows lie end to end: one run fills them (a blank picture, a cleared buffer).
+        uint32_t* first = &pixels.At(0, top);
+        std::fill(first, first + static_cast<ptrdiff_t>(bottom - top) * pixels.Width, pixel);
+    } else {
+        for (int y = top; y < bottom; ++y) {
+            uint32_t* row = &pixels.At(0, y);
+            std::fill(row + left, row + right, pixel);
+        }
     }
     FSurface->PixelsChanged();
 }

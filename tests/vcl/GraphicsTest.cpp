@@ -210,6 +210,7 @@ TEST(Canvas, SolidFillSetsThePixelsOfTheDrawnFill) {
         {2, {1, 1}, Rect(1, 1, 5, 4), Rect(0, -1, 3, 2)},
         {3, {-1, 2}, Rect(0, 0, 3, 3), Rect(1, 0, 3, 2)},
         {2, {0, 0}, Rect(0, 0, 1 << 20, 1 << 20), Rect(6, 0, 9, 5)},
+        {2, {0, 0}, Rect(0, 0, 1 << 20, 1 << 20), Rect(-1, 1, 7, 4)}, // whole rows
     };
     for (const auto& t : cases) {
         std::unique_ptr<TBitmap> filled = Filled(12, 10, clWhite), drawn = Filled(12, 10, clWhite);
