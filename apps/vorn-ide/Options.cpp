@@ -113,10 +113,21 @@ TOptions ParseOptions(const std::vector<std::string>& args) {
                          !options.Faults.Empty()))
         throw EUsageError("--demo runs the default palette with the package: it takes no "
                           "--palette, --no-package or --fault");
-    options.Root = Absolute(options.Root.empty() ? DefaultRoot() : options.Root);
+    // The demonstration writes a settings file of its own: never over the user's.
+    if (options.Demo && options.Root.empty()) {
+        options.DemoFolder = true;
+    } else if (options.Demo && std::filesystem::exists(SettingsFileOf(options.Root))) {
+        throw EUsageError("--demo writes its own settings file, and " +
+                          SettingsFileOf(options.Root) +
+                          " is there already: give --root a new folder, or no --root");
+    }
+    if (!options.DemoFolder)
+        options.Root = Absolute(options.Root.empty() ? DefaultRoot() : options.Root);
     options.Package = options.Package.empty() ? DefaultPackage() : Absolute(options.Package);
     return options;
 }
+
+std::string SettingsFileOf(const std::string& root) { return root + "/bin/vorn.ini"; }
 
 const std::string& UsageText() {
     static const std::string text =
@@ -134,7 +145,8 @@ const std::string& UsageText() {
         "  --viewer off|auto   off: no debug viewer is reachable; auto (default): it starts\n"
         "  --fault NAME        take a part of the IDE away (repeatable); NAME is one of\n" +
         FaultList() +
-        "  --demo              run the narrated demonstration\n"
+        "  --demo              run the narrated demonstration, in a fresh folder (or in a\n"
+        "                      --root DIR that holds no settings file yet)\n"
         "  --snapshots DIR     with --demo: write a picture at each step into DIR\n"
         "  --scale N           draw every picture N times larger (1 to 4)\n"
         "  --gui               real windows on the display, on the system clock; without a\n"

@@ -25,6 +25,8 @@ struct TOptions {
     TViewerMode Viewer = TViewerMode::Auto;
     ide::TFaults Faults;
     bool Demo = false;
+    // --demo without --root: the IDE runs in a fresh folder of its own (TDemoFolder).
+    bool DemoFolder = false;
     // --demo --snapshots DIR: the demonstration writes its pictures there.
     std::optional<std::string> Snapshots;
     // Device pixels to a logical pixel in every picture, 1 to 4.
@@ -43,6 +45,9 @@ public:
 // Reads the options; the defaults of --root and --package are filled in from the
 // environment and the program's own location. EUsageError for anything else.
 TOptions ParseOptions(const std::vector<std::string>& args);
+
+// The settings file of the IDE installed in `root`.
+std::string SettingsFileOf(const std::string& root);
 
 const std::string& UsageText();
 

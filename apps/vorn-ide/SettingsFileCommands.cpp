@@ -2,6 +2,7 @@
 // with a text editor, whether the IDE runs or not; or a folder in its place, which no one can
 // read or write as a file.
 #include "CommandHandlers.h"
+#include "Options.h"
 #include "PathExpect.h"
 #include "ScriptError.h"
 #include "Session.h"
@@ -19,7 +20,7 @@ namespace vornide {
 namespace {
 
 std::string SettingsFile(const TSession& session) {
-    return session.RunOptions().Root + "/bin/vorn.ini";
+    return SettingsFileOf(session.RunOptions().Root);
 }
 
 // The file's text, or "(no file)"; a script error for what cannot be read as a file.

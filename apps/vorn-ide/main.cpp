@@ -15,6 +15,8 @@
 #include "ide/ShippedPalettes.h"
 #include "screen/LiveScreen.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -170,6 +172,29 @@ int Run(const TOptions& options) {
     return status;
 }
 
+// --demo without --root: the IDE is installed in a fresh folder of its own for the run, and the
+// folder is removed at the end.
+class TDemoFolder {
+public:
+    explicit TDemoFolder(TOptions& options) {
+        if (!options.DemoFolder) return;
+        std::string path = (std::filesystem::temp_directory_path() / "vorn-demo-XXXXXX").string();
+        if (!mkdtemp(path.data()))
+            throw std::runtime_error("cannot make a folder for the demonstration: " +
+                                     std::string(std::strerror(errno)));
+        FPath = options.Root = path;
+    }
+    ~TDemoFolder() {
+        std::error_code ignored; // what cannot be removed stays in the temporary folder
+        if (!FPath.empty()) std::filesystem::remove_all(FPath, ignored);
+    }
+    TDemoFolder(const TDemoFolder&) = delete;
+    TDemoFolder& operator=(const TDemoFolder&) = delete;
+
+private:
+    std::string FPath;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -193,6 +218,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
+        const TDemoFolder demoFolder(options);
         return Run(options);
     } catch (const std::exception& error) {
         std::cerr << "vorn-ide: " << error.what() << "\n";
