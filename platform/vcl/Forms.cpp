@@ -166,7 +166,7 @@ TRect TCustomForm::BorderFrame() const {
         return {};
     case bsToolWindow:
     case bsSizeToolWin:
-        return {4, 15, 4, 4};
+        return {4, 20, 4, 4};
     default:
         return {4, 23, 4, 4};
     }
@@ -397,7 +397,7 @@ TRect TCustomForm::CloseBoxRect() const {
     const TRect f = BorderFrame();
     if (f.Top == 0 || !FBorderIcons.Contains(biSystemMenu)) return {};
     const int bar = f.Top - 5; // the title bar inside the 4-pixel border, above a 1-pixel line
-    const int w = bar + 2;
+    const int w = bar - 2;     // two pixels wider than high, as the classic caption buttons
     return Rect(Width() - 4 - 2 - w, 4 + 2, Width() - 4 - 2, 4 + bar - 2);
 }
 
@@ -431,7 +431,7 @@ void TCustomForm::PaintTitleBar(TCanvas& canvas) const {
     canvas.FillRect(bar);
     TFont& font = *canvas.Font();
     font.SetName("MS Sans Serif");
-    font.SetHeight(tool ? -9 : -11);
+    font.SetHeight(-11);
     font.SetStyle({fsBold});
     font.SetColor(active ? clCaptionText : clInactiveCaptionText);
     // The boxes from the right: close, then maximise and minimise where the style has them.

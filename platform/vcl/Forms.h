@@ -1,10 +1,10 @@
 // Forms, scrolling controls and the screen.
 //
 // A form's frame: bsNone has none; bsToolWindow and bsSizeToolWin 4 pixels at the sides and the
-// bottom and 15 at the top (title bar included); every other border style 4 at the sides and
-// the bottom and 23 at the top. So Width = ClientWidth + 8 and Height = ClientHeight + 27 for a
-// sizeable form. Changing the border style keeps the client size. A form's client origin on the
-// screen is (Left + frame left, Top + frame top).
+// bottom and 20 at the top (the small title bar of 15 and its line included); every other border
+// style 4 at the sides and the bottom and 23 at the top (a title bar of 18). So Width = ClientWidth
+// + 8 and Height = ClientHeight + 27 for a sizeable form. Changing the border style keeps the
+// client size. A form's client origin on the screen is (Left + frame left, Top + frame top).
 //
 // Pictures: each shown form without a parent keeps a back buffer, its picture with the frame,
 // Screen->Scale() device pixels to a logical pixel. Invalidate marks parts of it; they are

@@ -19,9 +19,9 @@ namespace fs = std::filesystem;
 using vcl::TColor;
 
 // The palette window's client origin in its picture: a sizeable tool window's 4-pixel border
-// and 15-pixel title bar; the grid's origin adds the top panel (64) and the scroll box's two
-// 1-pixel bevels.
-constexpr int ClientX = 4, ClientY = 15;
+// and 20 pixels at the top (its small title bar and the line below it); the grid's origin adds the
+// top panel (64) and the scroll box's two 1-pixel bevels.
+constexpr int ClientX = 4, ClientY = 20;
 constexpr int GridX = ClientX + 2, GridY = ClientY + 64 + 2;
 // A grid button's 24 x 24 glyph sits centred in its 35 x 35 cell.
 constexpr int GlyphOffset = (35 - 24 + 1) / 2;
@@ -132,7 +132,7 @@ protected:
 TEST_F(WindowPictures, ToolbarButtonsDividerAndStatusBarSitWhereTheLayoutPutsThem) {
     const auto picture = Picture("palette.png");
     ASSERT_EQ(picture->Width(), 231 + 8);
-    ASSERT_EQ(picture->Height(), 616 + 19);
+    ASSERT_EQ(picture->Height(), 616 + 24);
     // The selector (0, 5, 28 x 28) is down: sunken, its face dithered; the refresh button
     // (72, 5) is flat and up: no edge.
     EXPECT_EQ(picture->Pixel(ClientX + 0, ClientY + 5), Shadow);

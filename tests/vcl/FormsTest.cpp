@@ -25,7 +25,7 @@ TEST_F(FormsTest, FrameSeparatesSizeFromClientSizeAndSurvivesABorderChange) {
     EXPECT_EQ(Form->Width(), 231);
     EXPECT_EQ(Form->ClientHeight(), 616);
     Form->SetBorderStyle(bsToolWindow);
-    EXPECT_EQ(Form->Height(), 616 + 19);
+    EXPECT_EQ(Form->Height(), 616 + 24);
 }
 
 TEST_F(FormsTest, ScreenCentredFormsCentreWhenFirstShownThenKeepTheirPlace) {
