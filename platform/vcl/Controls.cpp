@@ -528,9 +528,13 @@ void TWinControl::SetBorderWidth(int width) {
 }
 
 void TWinControl::Paint(TCanvas& canvas) const {
-    TRect r = Rect(0, 0, Width(), Height());
     canvas.Brush()->SetColor(Color());
-    canvas.FillRect(r);
+    canvas.FillRect(Rect(0, 0, Width(), Height()));
+    PaintFrame(canvas);
+}
+
+void TWinControl::PaintFrame(TCanvas& canvas) const {
+    TRect r = Rect(0, 0, Width(), Height());
     if (FBevelKind != bkNone) {
         // Outer, then inner: a lowered cut is dark above and left, a raised one light.
         for (TBevelCut cut : {FBevelOuter, FBevelInner}) {

@@ -314,6 +314,8 @@ protected:
     virtual int BorderEdge() const { return 0; }
     // The background in the control's colour and the frame: the border edge and bevels.
     void Paint(TCanvas& canvas) const override;
+    // The frame alone, over what lies there (for content that reaches into it).
+    void PaintFrame(TCanvas& canvas) const;
     void ClientSizeChanged() override { Realign(); }
     // Told after a child joined, and after a child left (it is not yet destroyed).
     virtual void ChildInserted(TControl* /*control*/) {}

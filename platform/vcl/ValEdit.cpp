@@ -248,7 +248,8 @@ void TValueListEditor::Paint(TCanvas& canvas) const {
     const std::string keyTitle = FTitleCaptions->Count() > 0 ? FTitleCaptions->Strings(0) : "";
     const std::string valueTitle = FTitleCaptions->Count() > 1 ? FTitleCaptions->Strings(1) : "";
     row(area.Top, keyTitle, valueTitle, true, false);
-    for (int i = topRow; i < RowCount() && i < topRow + page; ++i) {
+    // The rows in view, the one past them cut off by the bottom edge as far as it shows.
+    for (int i = topRow; i < RowCount() && i <= topRow + page; ++i) {
         const bool current = i == FRow && Focused();
         const TRect value =
             row(area.Top + (i - topRow + 1) * (RowHeight + 1), Keys(i), Values(i), false, current);
@@ -262,6 +263,7 @@ void TValueListEditor::Paint(TCanvas& canvas) const {
             DrawArrow(canvas, arrow, TArrowDirection::Down, clBtnText);
         }
     }
+    PaintFrame(canvas); // over the part of the last row cut off
     if (RowCount() > page)
         DrawVerticalScrollBar(canvas,
                               Rect(area.Right - ScrollBarWidth, area.Top, area.Right, area.Bottom),
