@@ -16,6 +16,12 @@ const TClassInfo& TStatusBar::StaticClass() {
 
 TStatusBar::TStatusBar(TComponent* AOwner) : TWinControl(AOwner) { SetAlign(alBottom); }
 
+void TStatusBar::SetSimpleText(const std::string& text) {
+    if (text == FSimpleText) return;
+    FSimpleText = text;
+    if (FSimplePanel) InvalidatePart(SimpleTextRect());
+}
+
 const TClassInfo& TTabSheet::StaticClass() {
     static const TClassInfo info = TClassBuilder<TTabSheet>("TTabSheet")
                                        .Prop("Caption", &TTabSheet::Caption, &TTabSheet::SetCaption)

@@ -18,14 +18,18 @@ public:
     bool SimplePanel() const { return FSimplePanel; }
     void SetSimplePanel(bool simple) { SetLooks(FSimplePanel, simple); }
     const std::string& SimpleText() const { return FSimpleText; }
-    void SetSimpleText(const std::string& text) { SetLooks(FSimpleText, text); }
+    // Repaints the text's box only: a status line changes as the mouse moves.
+    void SetSimpleText(const std::string& text);
     bool SizeGrip() const { return FSizeGrip; }
     void SetSizeGrip(bool sizeGrip) { SetLooks(FSizeGrip, sizeGrip); }
     // The sunken panel of the simple text, in the bar's coordinates.
     TRect SimplePanelRect() const;
+    // Where the simple text is drawn, inside the panel's edge.
+    TRect SimpleTextRect() const;
 
 protected:
     void Paint(TCanvas& canvas) const override;
+    bool Opaque() const override { return true; }
 
 private:
     bool FSimplePanel = false;

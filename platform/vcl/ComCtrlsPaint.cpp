@@ -113,13 +113,19 @@ TRect TStatusBar::SimplePanelRect() const {
     return Rect(0, 2, std::max(Width() - grip, 0), Height());
 }
 
+TRect TStatusBar::SimpleTextRect() const {
+    const TRect panel = SimplePanelRect();
+    // One pixel of edge all round, two more at the left and one at the right.
+    return Rect(panel.Left + 3, panel.Top + 1, panel.Right - 2, panel.Bottom - 1);
+}
+
 void TStatusBar::Paint(TCanvas& canvas) const {
     canvas.FillRect(Rect(0, 0, Width(), Height()));
     TRect panel = SimplePanelRect();
     Frame3D(canvas, panel, clBtnShadow, clBtnHighlight, 1);
     if (FSimplePanel) {
-        TRect text = Rect(panel.Left + 2, panel.Top, panel.Right - 1, panel.Bottom);
-        DrawCaption(canvas, text, FSimpleText, {tfSingleLine, tfVerticalCenter, tfNoPrefix}, true);
+        DrawCaption(canvas, SimpleTextRect(), FSimpleText,
+                    {tfSingleLine, tfVerticalCenter, tfNoPrefix}, true);
     }
     if (!FSizeGrip) return;
     // Three pairs of diagonal lines in the bottom-right corner.

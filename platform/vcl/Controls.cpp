@@ -182,8 +182,13 @@ TRect TControl::BoundsOnForm() const {
     return Bounds(at.X, at.Y, FWidth, FHeight);
 }
 
-void TControl::Invalidate() {
-    if (TCustomForm* form = PaintingForm(*this)) form->InvalidateRect(BoundsOnForm());
+void TControl::InvalidatePart(const TRect& part) {
+    TCustomForm* form = PaintingForm(*this);
+    if (!form) return;
+    const TRect bounds = BoundsOnForm();
+    TRect r = IntersectRect(part, Rect(0, 0, FWidth, FHeight));
+    OffsetRect(r, bounds.Left, bounds.Top);
+    form->InvalidateRect(r);
 }
 
 void TControl::Update() {

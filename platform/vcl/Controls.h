@@ -155,7 +155,7 @@ public:
     bool MouseInControl() const;
 
     // Marks the control's area to be repainted when its form's picture is next taken.
-    void Invalidate();
+    void Invalidate() { InvalidatePart(Rect(0, 0, FWidth, FHeight)); }
     // Repaints what is marked on the control's form now.
     void Update();
     // The control's bounds in the coordinates of its form's back buffer (logical pixels).
@@ -184,6 +184,12 @@ protected:
     virtual void Paint(TCanvas& /*canvas*/) const {}
     // Draws what lies over the children (a scroll box's scroll bar), as Paint does.
     virtual void PaintOver(TCanvas& /*canvas*/) const {}
+    // Whether Paint sets every pixel of the bounds, as a window erasing its ground does: what
+    // lies under such a control need not be painted first. A class whose Paint leaves pixels
+    // as they were keeps the default.
+    virtual bool Opaque() const { return false; }
+    // Marks a part of the control, in its own coordinates, as Invalidate marks all of it.
+    void InvalidatePart(const TRect& part);
     // Stores a value that the control's looks show, and marks the control for repainting when
     // it changed: what the setters of such properties do.
     template <class T, class V> void SetLooks(T& field, V&& value) {

@@ -26,6 +26,7 @@ protected:
     // A single border, the outer bevel, the border width in the panel's colour, the inner
     // bevel; the caption centred in what is left, one line, aligned by Alignment.
     void Paint(TCanvas& canvas) const override;
+    bool Opaque() const override { return true; }
 
 private:
     TAlignment FAlignment = taCenter;

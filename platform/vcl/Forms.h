@@ -77,6 +77,8 @@ protected:
     void AlignControls() override;
     // The vertical scroll bar, over the right of the client area, while the range exceeds it.
     void PaintOver(TCanvas& canvas) const override;
+    // The ground fills the bounds, as a form's frame and client do.
+    bool Opaque() const override { return true; }
 
 private:
     std::unique_ptr<TControlScrollBar> FHorzScrollBar;

@@ -8,7 +8,9 @@ namespace vcl {
 // Paints a control and its children onto a canvas: the control first, then its graphic
 // children, then its windowed children, each in z-order and clipped to its bounds and its
 // parent's client area, then what the control draws over them. Hidden controls and their children
-// paint nothing.
+// paint nothing. Where an opaque windowed child covers the part being painted, what it hides
+// (its parent's own paint, the children under it) is not painted at all, as a window that
+// clips its child windows: the picture is the same.
 class TPaintPass {
 public:
     explicit TPaintPass(TCanvas& canvas) : FCanvas(canvas) {}
@@ -16,8 +18,12 @@ public:
     void PaintControl(const TControl& control, TPoint origin, const TRect& clip);
 
 private:
-    // The graphic children, then the windowed ones, of those that reach `clip`.
-    void PaintChildren(const TWinControl& parent, TPoint clientOrigin, const TRect& clip);
+    // The topmost opaque windowed child that covers all of `area`, or -1.
+    int CoveringChild(const TWinControl& parent, TPoint clientOrigin, const TRect& area) const;
+    // The graphic children, then the windowed ones, of those that reach `clip`; from the
+    // windowed child `covering` on only, when it covers the clip (-1: none does).
+    void PaintChildren(const TWinControl& parent, TPoint clientOrigin, const TRect& clip,
+                       int covering);
     TCanvas& FCanvas;
 };
 

@@ -1,8 +1,11 @@
 #include "ApplicationFixture.h"
 #include "Ink.h"
 
+#include "Buttons.h"
+#include "ComCtrls.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
+#include "Input.h"
 
 #include <gtest/gtest.h>
 
@@ -222,6 +225,99 @@ TEST_F(Painting, NeighboursRepaintAsOneAreaAndControlsApartAsTwo) {
               (std::vector<TRect>{Rect(10, 10, 20, 20), Rect(40, 10, 50, 20)}));
     EXPECT_EQ(Form->BackBuffer().Pixel(40, 10), clBlue);
     EXPECT_EQ(Form->BackBuffer().Pixel(30, 10), clSilver);
+}
+
+// A panel that counts its paints; `opaque` false says its paint leaves pixels as they were.
+class TCountingPanel : public TPanel {
+public:
+    TCountingPanel(TComponent* owner, bool opaque) : TPanel(owner), FOpaque(opaque) {}
+    mutable int Paints = 0;
+
+protected:
+    void Paint(TCanvas& canvas) const override {
+        ++Paints;
+        TPanel::Paint(canvas);
+    }
+    bool Opaque() const override { return FOpaque; }
+
+private:
+    bool FOpaque;
+};
+
+TEST_F(Painting, WhatAnOpaqueWindowedChildCoversOfARepaintIsNotPaintedUnderIt) {
+    for (const bool opaque : {true, false}) {
+        auto* outer = new TCountingPanel(Form, true);
+        outer->SetParent(Form);
+        outer->SetBounds(60, 10, 40, 40);
+        outer->SetColor(clYellow);
+        auto* inner = new TCountingPanel(Form, opaque);
+        inner->SetParent(outer);
+        inner->SetBounds(5, 5, 30, 30);
+        auto* probe = new TProbe(Form);
+        probe->SetParent(inner);
+        probe->SetBounds(5, 5, 10, 10);
+        probe->SetColor(clGreen);
+        Form->Show();
+        Form->Update();
+        probe->Invalidate();
+        Form->Update();
+        EXPECT_EQ(inner->Paints, 2);
+        EXPECT_EQ(outer->Paints, opaque ? 1 : 2);
+        EXPECT_EQ(probe->Paints, 2);
+        const TPixelBuffer partial = Form->BackBuffer().Pixels();
+        Form->Invalidate();
+        Form->Update();
+        EXPECT_EQ(Form->BackBuffer().Pixels(), partial) << opaque;
+        EXPECT_EQ(Form->BackBuffer().Pixel(75, 25), clGreen);
+        outer->Free();
+    }
+}
+
+// A tool window as the palette's: a scroll box (bevel, scroll bar over its panel) holding a
+// row of flat buttons with glyphs, a status bar whose text follows the mouse.
+TEST_F(Painting, RepaintsAfterTheMouseMovesOverButtonsLeaveTheFullPaintsPicture) {
+    Form->SetBorderStyle(bsToolWindow);
+    Form->SetBounds(0, 0, 160, 120);
+    auto* box = new TScrollBox(Form);
+    box->SetParent(Form);
+    box->SetBounds(0, 0, 152, 70);
+    box->SetBevelKind(bkSoft);
+    box->SetBevelInner(bvLowered);
+    box->VertScrollBar()->SetRange(500);
+    auto* grid = new TPanel(Form);
+    grid->SetParent(box);
+    grid->SetBounds(0, 0, 148, 40);
+    grid->SetBevelOuter(bvNone);
+    auto* status = new TStatusBar(Form);
+    status->SetParent(Form);
+    status->SetBounds(0, 80, 152, 19);
+    status->SetSimplePanel(true);
+    TSpeedButton* buttons[4];
+    for (int i = 0; i < 4; ++i) {
+        buttons[i] = new TSpeedButton(Form);
+        buttons[i]->SetParent(grid);
+        buttons[i]->SetBounds(i * 35, 0, 35, 35);
+        buttons[i]->SetFlat(true);
+        TBitmap& glyph = *buttons[i]->Glyph();
+        glyph.SetSize(24, 24);
+        glyph.Canvas()->Brush()->SetColor(clFuchsia);
+        glyph.Canvas()->FillRect(Rect(0, 0, 24, 24));
+        glyph.Canvas()->Brush()->SetColor(i % 2 ? clNavy : clMaroon);
+        glyph.Canvas()->FillRect(Rect(4, 4, 20, 20));
+        buttons[i]->OnMouseMove = [status, i](TObject*, TShiftState, int, int) {
+            status->SetSimpleText(" TTool" + std::to_string(i));
+        };
+    }
+    Form->Show();
+    Form->Update();
+    for (int i : {0, 1, 2, 1, 3}) {
+        Input().MoveOver(*buttons[i], {}, {10, 10});
+        Form->Update();
+        const TPixelBuffer partial = Form->BackBuffer().Pixels();
+        Form->Invalidate();
+        Form->Update();
+        ASSERT_EQ(Form->BackBuffer().Pixels(), partial) << "over button " << i;
+    }
 }
 
 TEST_F(Painting, ChildrenAreClippedToTheParentsClientArea) {
