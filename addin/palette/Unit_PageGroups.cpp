@@ -26,7 +26,8 @@ uint32_t FoldedHash(std::string_view text) {
 class TPageTable {
 public:
     explicit TPageTable(const vcl::TStrings& pages)
-        : FPages(pages), FNextAlike(static_cast<size_t>(pages.Count()), NoPage) {
+        : FPages(pages), FNextAlike(static_cast<size_t>(pages.Count()), NoPage),
+          FAssigned(static_cast<size_t>(pages.Count())) {
         size_t capacity = 2;
         while (capacity < 2 * static_cast<size_t>(pages.Count()))
             capacity *= 2;
@@ -47,19 +48,19 @@ public:
     // Gives `group` to the pages of that caption unless an earlier entry gave them one.
     void Assign(std::string_view caption, std::string_view group,
                 std::vector<std::string_view>& groups) {
-        TSlot& slot = Find(caption, FoldedHash(caption));
-        if (slot.Page == NoPage || slot.Assigned) return;
-        slot.Assigned = true;
-        for (int32_t page = slot.Page; page != NoPage; page = FNextAlike[static_cast<size_t>(page)])
+        const int32_t first = Find(caption, FoldedHash(caption)).Page;
+        if (first == NoPage || FAssigned[static_cast<size_t>(first)]) return;
+        FAssigned[static_cast<size_t>(first)] = true;
+        for (int32_t page = first; page != NoPage; page = FNextAlike[static_cast<size_t>(page)])
             groups[static_cast<size_t>(page)] = group;
     }
 
 private:
     static constexpr int32_t NoPage = -1;
+    // Eight bytes, so that the slots of 100,000 pages stay within a cache of a few megabytes.
     struct TSlot {
         uint32_t Hash = 0;
-        int32_t Page = NoPage;
-        bool Assigned = false;
+        int32_t Page = NoPage; // the first page of the caption
     };
 
     // The caption's slot, or the free slot where it would go.
@@ -75,6 +76,7 @@ private:
     const vcl::TStrings& FPages;
     std::vector<TSlot> FSlots;
     std::vector<int32_t> FNextAlike; // the next page of the same caption
+    std::vector<bool> FAssigned;     // by first page: an entry gave the caption its group
 };
 
 } // namespace
