@@ -312,3 +312,16 @@ TEST_F(LiveIde, TheCloseBoxHidesThePaletteWindowWithItsListAndCancelsTheDialog) 
     // Cancelled: the new group was written nowhere.
     EXPECT_FALSE(std::filesystem::exists(Ide->Folder() / "ide" / "bin" / "vorn.ini"));
 }
+
+TEST_F(LiveIde, AClickOnTheIdesMenuBarDropsItsMenuDownAndAClickElsewhereClosesIt) {
+    const WindowGeometry main = Ide->WaitForWindow("Delphi 7");
+    // The window shows the menu bar above the client area; "File" is its first item. Its
+    // menu opens as a window of its own just below the bar, from the item's left edge.
+    Click(main, 10, 9);
+    ExpectSoon("ide.openMenu", "\"File\"");
+    Ide->WaitForPopupAt(main.X + 20, main.Y + 19 + 10, main.Id);
+    const ScreenPicture open = Ide->TakeScreenPicture("file-menu");
+    EXPECT_EQ(open.At(main.X + 20, main.Y + 19 + 3 + 19 * 2 + 2), BtnFace); // "Open Project..."
+    Click(main, 500, 100);
+    ExpectSoon("ide.openMenu", "null");
+}
