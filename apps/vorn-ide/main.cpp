@@ -21,6 +21,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <poll.h>
 #include <sstream>
 #include <unistd.h>
 
@@ -40,12 +41,48 @@ void ListShippedPalettes(std::ostream& out) {
 
 using namespace vornide;
 
+// --gui with the script on standard input: the bytes of the input as they come, the live
+// windows taking their events while none is there, so that they stay alive between the
+// commands a person types. Read straight from the descriptor: a stream's buffer would hide
+// bytes that poll cannot see.
+class TLiveStandardInput {
+public:
+    explicit TLiveStandardInput(const TSession& session) : FSession(session) {}
+
+    // The next byte, or EOF at the end of the input, on an error, or once the IDE quits.
+    int Get() {
+        while (FAt == FEnd) {
+            if (FSession.QuitRequested() || InterruptSignal()) return EOF;
+            pollfd input{STDIN_FILENO, POLLIN, 0};
+            const int ready = poll(&input, 1, 0);
+            if (ready == 0) {
+                FSession.LiveScreen()->RunFor(20);
+                continue;
+            }
+            const ssize_t n = ready > 0 ? read(STDIN_FILENO, FBuffer, sizeof FBuffer) : -1;
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return EOF;
+            FAt = 0;
+            FEnd = static_cast<size_t>(n);
+        }
+        return static_cast<unsigned char>(FBuffer[FAt++]);
+    }
+
+private:
+    const TSession& FSession;
+    char FBuffer[4096];
+    size_t FAt = 0;
+    size_t FEnd = 0;
+};
+
 // Where the commands come from, and whether a person types them.
 struct TInput {
     std::unique_ptr<std::istream> Owned;
     std::istream* Stream = nullptr;
     std::unique_ptr<TTerminalInput> Terminal;
-    bool Live = false; // --gui without a script: the windows are the input
+    bool Live = false;         // --gui without a script: the windows are the input
+    bool LiveStandard = false; // --gui with the script on standard input
+    std::unique_ptr<TLiveStandardInput> LiveBytes;
 
     std::function<std::optional<std::string>()> Lines(const TSession& session) {
         if (Terminal) return [this] { return Terminal->NextLine(); };
@@ -55,6 +92,7 @@ struct TInput {
                 if (session.QuitRequested() || InterruptSignal()) return std::nullopt;
                 return "wait 20";
             };
+        if (LiveStandard) LiveBytes = std::make_unique<TLiveStandardInput>(session);
         return [this]() -> std::optional<std::string> {
             if (InterruptSignal()) return std::nullopt;
             // A line without bound (a script on a device that gives bytes for ever) would take
@@ -62,7 +100,8 @@ struct TInput {
             constexpr size_t MaxLine = size_t{1} << 20;
             std::string line;
             int c = 0;
-            while ((c = Stream->get()) != std::char_traits<char>::eof() && c != '\n') {
+            const auto next = [this] { return LiveBytes ? LiveBytes->Get() : Stream->get(); };
+            while ((c = next()) != std::char_traits<char>::eof() && c != '\n') {
                 if (line.size() == MaxLine)
                     throw EScriptError("the script's next line is longer than " +
                                        std::to_string(MaxLine) + " bytes");
@@ -89,6 +128,7 @@ std::optional<TInput> OpenInput(const TOptions& options) {
         input.Terminal = std::make_unique<TTerminalInput>(std::cout);
     if (input.Owned && !*input.Owned) return std::nullopt;
     input.Stream = input.Owned ? input.Owned.get() : &std::cin;
+    input.LiveStandard = options.Gui && !input.Owned && !input.Live;
     return input;
 }
 

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 using live::LiveSession;
 using live::ScreenPicture;
@@ -156,6 +157,31 @@ TEST_F(LiveIde, HoveringAButtonNamesItAndAfterThePauseShowsItsHint) {
     MoveTo(Palette, 100, 400);
     ExpectSoon("window.hint", "null");
     EXPECT_EQ(Ide->Show("window.statusBar.text"), "\"Vorn Palette for Delphi 7 - Quessel\"");
+}
+
+TEST_F(LiveIde, TheWindowsTakeTheirEventsWhileTheScriptWaitsForItsNextLine) {
+    ASSERT_EQ(Ide->Show("window.lastComponent.hasGlyph"), "false");
+    const auto differing = [](const ScreenPicture& a, const ScreenPicture& b, int left, int top) {
+        int count = 0;
+        for (int y = top; y < top + 28; ++y)
+            for (int x = left; x < left + 28; ++x)
+                count += a.At(x, y) != b.At(x, y);
+        return count;
+    };
+    const int lastLeft = Palette.X + 32, lastTop = Palette.Y + 5; // SpeedButton_LastComponent
+    const ScreenPicture before = Ide->TakeScreenPicture("before");
+    const auto [x, y] = GridButton(4);
+    MoveTo(Palette, x, y);
+    Ide->Xdotool({"click", "1"});
+    // No line is sent meanwhile: the click is taken and the window repainted all the same.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    int changed = 0;
+    while (changed == 0 && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        changed = differing(before, Ide->TakeScreenPicture("after"), lastLeft, lastTop);
+    }
+    EXPECT_GT(changed, 0) << "the last-component button never showed the chosen tool";
+    EXPECT_EQ(Ide->Show("ide.selectedTool"), "\"TEdit\"");
 }
 
 TEST_F(LiveIde, TheWindowResizedByTheXServerRewrapsItsGrid) {
