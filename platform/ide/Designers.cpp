@@ -2,6 +2,7 @@
 
 #include "ide/ToolClasses.h"
 
+#include "Buttons.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
 
@@ -20,10 +21,11 @@ constexpr int DesignerCascade = 24;
 // The size a dropped control takes when its class gives it none, as the IDE's classes have it.
 vcl::TPoint DropSize(const std::string& className) {
     static const std::pair<const char*, vcl::TPoint> sizes[] = {
-        {"TLabel", {32, 13}},      {"TMemo", {185, 89}},    {"TListBox", {121, 97}},
-        {"TComboBox", {145, 21}},  {"TCheckBox", {97, 17}}, {"TGroupBox", {185, 105}},
-        {"TPanel", {185, 41}},     {"TImage", {105, 105}},  {"TBevel", {50, 50}},
-        {"TScrollBox", {185, 41}}, {"TButton", {75, 25}},   {"TRadioButton", {113, 17}},
+        {"TLabel", {32, 13}},       {"TMemo", {185, 89}},         {"TListBox", {121, 97}},
+        {"TComboBox", {145, 21}},   {"TCheckBox", {97, 17}},      {"TGroupBox", {185, 105}},
+        {"TPanel", {185, 41}},      {"TImage", {105, 105}},       {"TBevel", {50, 50}},
+        {"TScrollBox", {185, 41}},  {"TButton", {75, 25}},        {"TRadioButton", {113, 17}},
+        {"TSpeedButton", {23, 22}}, {"TPageControl", {289, 193}},
     };
     for (const auto& [name, size] : sizes)
         if (className == name) return size;
@@ -107,6 +109,7 @@ vcl::TComponent* TFormDesigner::Insert(vcl::TComponentClass cls, const TToolClas
         ++n;
     vcl::TOwned<vcl::TComponent> component(classes.Create(cls, FRoot.get()));
     component->SetName(base + std::to_string(n));
+    component->SetDesigning(true);
     auto* control = dynamic_cast<vcl::TControl*>(component.get());
     if (control && !dynamic_cast<vcl::TCustomForm*>(control)) {
         const vcl::TPoint size = control->Width() > 0 && control->Height() > 0
@@ -114,10 +117,11 @@ vcl::TComponent* TFormDesigner::Insert(vcl::TComponentClass cls, const TToolClas
                                      : DropSize(cls->ClassName());
         control->SetParent(FForm.get());
         control->SetBounds(at.X, at.Y, size.X, size.Y);
-        // A new control shows its name, as the IDE gives it (a memo as its one line).
+        // A new control shows its name, as the IDE gives it (a memo as its one line), but
+        // for those whose text is no caption.
         if (auto* memo = dynamic_cast<vcl::TMemo*>(control))
             memo->Lines()->SetText(component->Name());
-        else
+        else if (!dynamic_cast<vcl::TSpeedButton*>(control))
             control->SetText(component->Name());
     } else if (!control) {
         FForm->PlaceBox(*component, at);

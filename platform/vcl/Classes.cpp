@@ -150,6 +150,15 @@ void TComponent::SetLoading(bool loading) {
         FComponentState.Exclude(csLoading);
 }
 
+void TComponent::SetDesigning(bool designing) {
+    if (designing)
+        FComponentState.Include(csDesigning);
+    else
+        FComponentState.Exclude(csDesigning);
+    for (TComponent* component : FComponents)
+        component->SetDesigning(designing);
+}
+
 HResult TComponent::QueryInterface(const TGUID& iid, void** obj) {
     if (iid == IInterface::IID) {
         *obj = static_cast<IInterface*>(this);

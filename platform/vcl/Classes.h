@@ -85,6 +85,10 @@ public:
     TComponentState ComponentState() const { return FComponentState; }
     bool Destroying() const { return FComponentState.Contains(csDestroying); }
     bool Loading() const { return FComponentState.Contains(csLoading); }
+    // Whether a form designer shows it for editing (the IDE marks what it drops on one, and
+    // what that owns): some controls then draw what only the designer shows.
+    bool Designing() const { return FComponentState.Contains(csDesigning); }
+    void SetDesigning(bool designing);
 
     void InsertComponent(TComponent* component);
     void RemoveComponent(TComponent* component);

@@ -72,6 +72,15 @@ TImage::~TImage() = default;
 
 void TImage::Paint(TCanvas& canvas) const {
     const TGraphic* graphic = FPicture->Graphic();
+    if (Designing()) {
+        // A dashed outline shows the designer where the image is, picture or not.
+        canvas.Pen()->SetStyle(psDash);
+        canvas.Pen()->SetColor(clBlack);
+        canvas.Brush()->SetStyle(bsClear);
+        canvas.Rectangle(0, 0, Width(), Height());
+        canvas.Pen()->SetStyle(psSolid);
+        canvas.Brush()->SetStyle(bsSolid);
+    }
     if (!graphic || graphic->Empty()) return;
     TRect dest = Rect(0, 0, Width(), Height());
     if (!FStretch) {

@@ -54,6 +54,7 @@ protected:
             << "snapshot " << p << "pick-list.png screen\nclose-box\n"
             << "designer open TForm1\nide-tool TButton\ndrop 96 16\nide-tool TMainMenu\n"
             << "drop 96 56\nide-tool TCheckBox\ndrop 96 96\n"
+            << "ide-page Additional\nide-tool TImage\ndrop 240 16\n"
             << "snapshot " << p << "designer.png screen\n"
             << "ide-menu View\nsnapshot " << p << "view-menu.png screen\n";
         const std::string command = std::string("'") + VORN_IDE_PROGRAM +
@@ -305,6 +306,14 @@ TEST_F(WindowPictures, DroppedComponentsShowAtTheirPlacesInTheirOwnLookOrAsLabel
     EXPECT_EQ(screen->Pixel(left + 96 + 12, boxTop + 12), Highlight);
     EXPECT_EQ(screen->Pixel(left + 96 + 3, boxTop + 3), window);
     EXPECT_GT(Ink(*screen, vcl::Bounds(left + 96 + 17, top + 96 + 2, 60, 13), Face), 20);
+    // Image1 at (240, 16), 105 x 105, without a picture: a dashed outline for the designer.
+    int dashes = 0;
+    for (int x = 0; x < 105; ++x)
+        dashes += screen->Pixel(left + 240 + x, top + 16) == black;
+    EXPECT_EQ(screen->Pixel(left + 240, top + 16), black);
+    EXPECT_GT(dashes, 105 / 3);
+    EXPECT_LT(dashes, 105);
+    EXPECT_EQ(screen->Pixel(left + 240 + 50, top + 16 + 50 + 1), Face);
 }
 
 TEST_F(WindowPictures, TheIdesViewMenuDropsDownBelowItsItemOnTheMenuBar) {
