@@ -1,5 +1,6 @@
 #include "palette/Unit_ButtonCollection.h"
 
+#include "Controls.h"
 #include "Published.h"
 
 namespace vorn {
@@ -47,18 +48,22 @@ void TButtonArray::ReWrapButtons(int32_t AWidth) {
     const int32_t columns = ButtonWidth > 0 && AWidth >= ButtonWidth ? AWidth / ButtonWidth : 1;
     const TWrap wrap{columns, ButtonWidth, ButtonHeight};
     if (wrap == FWrapped) return;
-    int32_t row = 0;
-    int32_t column = 0;
+    // One change of the parent's children: the buttons only move, and the parent is marked
+    // for repainting once.
+    vcl::TMoveBatch moves(Items.front()->Parent());
+    // A row ends when the next left reaches its width; in a single column (cells 0 or less
+    // wide among them) that is after every button.
+    const int32_t rowWidth = columns * wrap.CellWidth;
+    int32_t left = 0;
+    int32_t top = 0;
     for (vcl::TSpeedButton* button : Items) {
         if (!button->Visible()) continue;
-        if (column == columns) {
-            ++row;
-            column = 0;
+        moves.Move(*button, left, top);
+        left += wrap.CellWidth;
+        if (left == rowWidth) {
+            left = 0;
+            top += wrap.CellHeight;
         }
-        // Top and left in one move.
-        button->SetBounds(column * ButtonWidth, row * ButtonHeight, button->Width(),
-                          button->Height());
-        ++column;
     }
     FWrapped = wrap;
 }

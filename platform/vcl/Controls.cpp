@@ -173,13 +173,19 @@ TPoint TControl::ClientOrigin() const {
 
 TRect TControl::BoundsOnForm() const {
     if (!FParent) return Rect(0, 0, FWidth, FHeight);
-    TPoint at{FLeft, FTop};
-    for (const TControl* p = FParent; p; p = p->FParent) {
+    const TPoint origin = FParent->ClientOriginOnForm();
+    return Bounds(origin.X + FLeft, origin.Y + FTop, FWidth, FHeight);
+}
+
+TPoint TControl::ClientOriginOnForm() const {
+    // A form's own area starts at its corner wherever it is; its frame still counts.
+    TPoint at{};
+    for (const TControl* p = this; p; p = p->FParent) {
         const TRect f = p->Frame();
         at.X += f.Left + (p->FParent ? p->FLeft : 0);
         at.Y += f.Top + (p->FParent ? p->FTop : 0);
     }
-    return Bounds(at.X, at.Y, FWidth, FHeight);
+    return at;
 }
 
 void TControl::InvalidatePart(const TRect& part) {
@@ -567,6 +573,18 @@ TRect TWinControl::Frame() const {
 void TWinControl::Loaded() {
     TControl::Loaded();
     Realign();
+}
+
+void TMoveBatch::MoveAlone(TControl& control, int left, int top) {
+    control.SetBounds(left, top, control.FWidth, control.FHeight);
+}
+
+void TMoveBatch::ChildrenMoved(TWinControl& parent) {
+    if (TCustomForm* form = PaintingForm(parent)) {
+        const TPoint origin = parent.ClientOriginOnForm();
+        form->InvalidateRect(
+            Bounds(origin.X, origin.Y, parent.ClientWidth(), parent.ClientHeight()));
+    }
 }
 
 const TClassInfo& TGraphicControl::StaticClass() {

@@ -81,6 +81,7 @@ public:
     void SetHeight(int height) { SetBounds(FLeft, FTop, FWidth, height); }
     // Moves and sizes at once; OnResize follows only a real change of size, never while loading.
     // A negative size counts as 0; a value out of range raises EInvalidOperation (MaxCoordinate).
+    // A plain move of a TMoveBatch does not come here (see there).
     virtual void SetBounds(int left, int top, int width, int height);
     TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
 
@@ -218,6 +219,9 @@ protected:
 private:
     friend class TWinControl;
     friend class TPaintPass;
+    friend class TMoveBatch;
+    // The origin of the client area in the coordinates of the form's back buffer.
+    TPoint ClientOriginOnForm() const;
     void ParentShowHintChanged(bool showHint);
     void ParentColorChanged(TColor color);
     void ParentFontChanged(const TFont& font);
@@ -329,6 +333,7 @@ protected:
 
 private:
     friend class TControl;
+    friend class TMoveBatch;
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
 
@@ -345,6 +350,49 @@ private:
     TBevelCut FBevelOuter = bvLowered;
     int FBevelWidth = 1;
     int FBorderWidth = 0;
+};
+
+// Many children of one parent moved as one change, for a layout that places them all at once
+// (a grid wrapped anew). Each Move is the control's SetBounds to the new place with its size
+// kept, but for a plain move: a child of the parent that the parent's alignment leaves alone
+// (not aligned, anchored left and top only) has only its Left and Top written, and when the
+// batch ends the parent's client area, where such children show, is marked for repainting
+// once if the batch made any plain move. A plain move needs no realignment and fires no
+// OnResize. The parent must outlive the batch; without a parent every move is a SetBounds.
+class TMoveBatch {
+public:
+    explicit TMoveBatch(TWinControl* parent) : FParent(parent) {}
+    // Inline, and the batch's address never leaves it: its state can stay in registers.
+    ~TMoveBatch() {
+        if (FMoved) ChildrenMoved(*FParent);
+    }
+    TMoveBatch(const TMoveBatch&) = delete;
+    TMoveBatch& operator=(const TMoveBatch&) = delete;
+
+    // Inline: a layout calls it for every child, and a plain move is a few compares. Without
+    // children that its alignment moves, the parent has no plain move to tell from the others.
+    void Move(TControl& control, int left, int top) {
+        if (FParent && control.FParent == FParent &&
+            (FParent->FMovedChildren == 0 || !control.MovedByParent()) && InRange(left) &&
+            InRange(top)) {
+            control.FLeft = left;
+            control.FTop = top;
+            FMoved = true;
+        } else {
+            MoveAlone(control, left, top);
+        }
+    }
+
+private:
+    // Marks the parent's client area.
+    static void ChildrenMoved(TWinControl& parent);
+    // The control's own SetBounds, size kept, its range error included; out of line and cold,
+    // so that a layout's loop keeps its state in registers.
+    [[gnu::cold]] static void MoveAlone(TControl& control, int left, int top);
+    static bool InRange(int value) { return value >= -MaxCoordinate && value <= MaxCoordinate; }
+
+    TWinControl* FParent;
+    bool FMoved = false;
 };
 
 // A control without children of its own (labels, images, speed buttons).

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 using namespace vcl;
 
 namespace {
@@ -86,10 +89,90 @@ TEST_F(FormFixture, BoundsOutOfTheLibraryRangeAreRefusedAndChangeNothing) {
     EXPECT_THROW(panel->SetBounds(1, 2, MaxCoordinate + 1, 40), EInvalidOperation);
     EXPECT_THROW(Form->SetClientWidth(big), EInvalidOperation);
     EXPECT_THROW(Form->SetClientHeight(MaxCoordinate), EInvalidOperation); // with its frame
+    EXPECT_THROW(TMoveBatch(Form.get()).Move(*panel, 1, big), EInvalidOperation);
     EXPECT_EQ(panel->BoundsRect(), Bounds(1, 2, 30, 40));
     EXPECT_EQ(Form->ClientWidth(), 231);
     panel->SetBounds(-MaxCoordinate, 0, MaxCoordinate, MaxCoordinate);
     EXPECT_EQ(panel->Width(), MaxCoordinate);
+}
+
+namespace {
+
+// Children of `form` that a batch of moves may meet, each counting its resizes in `resizes`:
+// two plain ones (the second holding a plain child of its own), two aligned to the top, one
+// stretched by its right anchor, one kept at the bottom-right corner.
+std::vector<TControl*> MixedChildren(TForm& form, std::vector<int>& resizes) {
+    struct Child {
+        TAlign align;
+        TAnchors anchors;
+        TRect bounds;
+        int parent; // index of the parent among the children, or -1 for the form
+    };
+    const Child children[] = {
+        {alNone, {akLeft, akTop}, Bounds(5, 5, 10, 10), -1},
+        {alNone, {akLeft, akTop}, Bounds(20, 5, 50, 50), -1},
+        {alTop, {akLeft, akTop}, Bounds(0, 0, 231, 20), -1},
+        {alTop, {akLeft, akTop}, Bounds(0, 20, 231, 30), -1},
+        {alNone, {akLeft, akTop, akRight}, Bounds(10, 100, 200, 20), -1},
+        {alNone, {akRight, akBottom}, Bounds(200, 590, 20, 20), -1},
+        {alNone, {akLeft, akTop}, Bounds(1, 1, 5, 5), 1},
+    };
+    resizes.assign(std::size(children), 0);
+    std::vector<TControl*> made;
+    for (const Child& c : children) {
+        auto* p = new TPanel(&form);
+        p->SetBounds(c.bounds.Left, c.bounds.Top, c.bounds.Width(), c.bounds.Height());
+        p->SetParent(c.parent < 0 ? static_cast<TWinControl*>(&form)
+                                  : static_cast<TPanel*>(made[static_cast<size_t>(c.parent)]));
+        p->SetAnchors(c.anchors);
+        p->SetAlign(c.align);
+        p->OnResize = [&resizes, i = made.size()](TObject*) { ++resizes[i]; };
+        made.push_back(p);
+    }
+    return made;
+}
+
+} // namespace
+
+TEST_F(FormFixture, AMoveBatchLeavesEveryChildWhereMovesOneByOneWould) {
+    struct Step {
+        int child;
+        TPoint place;
+    };
+    const Step steps[] = {
+        {0, {40, 300}}, {2, {0, 200}},  {4, {30, 100}}, {5, {100, 100}},
+        {6, {2, 3}},    {0, {41, 301}}, {1, {60, 5}},   {3, {9, 9}},
+    };
+    TOwned<TForm> other{new TForm(nullptr)};
+    other->SetClientWidth(231);
+    other->SetClientHeight(616);
+    std::vector<int> batchResizes, oneByOneResizes;
+    const std::vector<TControl*> batched = MixedChildren(*Form, batchResizes);
+    const std::vector<TControl*> oneByOne = MixedChildren(*other, oneByOneResizes);
+    {
+        TMoveBatch moves(Form.get());
+        for (const Step& s : steps)
+            moves.Move(*batched[static_cast<size_t>(s.child)], s.place.X, s.place.Y);
+    }
+    for (const Step& s : steps) {
+        TControl& c = *oneByOne[static_cast<size_t>(s.child)];
+        c.SetBounds(s.place.X, s.place.Y, c.Width(), c.Height());
+    }
+    const auto expectSame = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (size_t i = 0; i < batched.size(); ++i)
+            EXPECT_EQ(batched[i]->BoundsRect(), oneByOne[i]->BoundsRect()) << "child " << i;
+        EXPECT_EQ(batchResizes, oneByOneResizes);
+    };
+    expectSame("after the moves");
+    EXPECT_EQ(batched[2]->Top(), 30); // the top-aligned pair changed order
+    // The anchors keep the distances the moves left.
+    for (TForm* form : {Form.get(), other.get()}) {
+        form->SetClientWidth(331);
+        form->SetClientHeight(516);
+    }
+    expectSame("after the form's resize");
+    EXPECT_EQ(batchResizes[4], 1);
 }
 
 TEST_F(FormFixture, AResizeHandlerThatFitsItsOwnHeightEndsAfterOneMoreRound) {

@@ -320,6 +320,34 @@ TEST_F(Painting, RepaintsAfterTheMouseMovesOverButtonsLeaveTheFullPaintsPicture)
     }
 }
 
+TEST_F(Painting, AMoveBatchRepaintsItsParentsClientAreaOnceWhereChildrenWereAndAre) {
+    Panel->SetBorderWidth(2); // the client area starts at the panel's (2, 2)
+    Form->Show();
+    Form->Update();
+    Form->TakePaintedRects();
+    {
+        TMoveBatch moves(Panel);
+        moves.Move(*Probes[0], 30, 25);
+        moves.Move(*Probes[1], 0, 0);
+    }
+    Form->Update();
+    EXPECT_EQ(Form->TakePaintedRects(), (std::vector<TRect>{Rect(12, 12, 58, 48)}));
+    const TBitmap& picture = Form->BackBuffer();
+    EXPECT_EQ(picture.Pixel(12, 12), clBlue);   // where red was
+    EXPECT_EQ(picture.Pixel(32, 12), clSilver); // where blue was: the panel's ground
+    EXPECT_EQ(picture.Pixel(42, 37), clRed);
+    EXPECT_EQ(picture.Pixel(51, 46), clRed);
+    const TPixelBuffer partial = picture.Pixels();
+    Form->Invalidate();
+    Form->Update();
+    EXPECT_EQ(picture.Pixels(), partial);
+    Form->TakePaintedRects();
+
+    { TMoveBatch nothingMoved(Panel); }
+    Form->Update();
+    EXPECT_TRUE(Form->TakePaintedRects().empty());
+}
+
 TEST_F(Painting, ChildrenAreClippedToTheParentsClientArea) {
     Probes[0]->SetBounds(40, 30, 30, 30); // reaches past the panel's right and bottom edges
     Form->Show();
