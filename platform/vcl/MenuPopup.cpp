@@ -15,9 +15,10 @@ int RowHeight(const TMenuItem& item) {
 }
 } // namespace
 
-TMenuPopup::TMenuPopup(TMenuItem& items, TPoint origin, std::function<void()> closeLevel)
+TMenuPopup::TMenuPopup(TMenuItem& items, TPoint origin, std::function<void()> closeLevel,
+                       std::function<void(int)> stepMenu)
     : FItems(items), FOrigin(origin), FSize(MenuPopupSize(items)),
-      FCloseLevel(std::move(closeLevel)) {
+      FCloseLevel(std::move(closeLevel)), FStepMenu(std::move(stepMenu)) {
     Input().PopupOpened(this);
 }
 
@@ -102,11 +103,16 @@ bool TMenuPopup::PopupKeyDown(TKey key) {
         return true;
     case VK_RIGHT:
         Highlight(FHighlight, true);
-        if (FNext) FNext->PopupKeyDown(VK_DOWN);
+        if (FNext)
+            FNext->PopupKeyDown(VK_DOWN);
+        else if (FStepMenu)
+            FStepMenu(1); // frees this level
         return true;
     case VK_LEFT:
-        if (Input().Popups().front() == this) return true;
-        ClosePopup();
+        if (FStepMenu)
+            FStepMenu(-1);
+        else if (Input().Popups().front() != this)
+            ClosePopup();
         return true;
     case VK_RETURN:
         Choose(FHighlight);

@@ -16,8 +16,10 @@ namespace vcl {
 class TMenuPopup : public TPopup {
 public:
     // `items`: the item whose items it shows; `origin`: its top-left corner on the screen;
-    // `closeLevel`: takes this level down (its opener frees it).
-    TMenuPopup(TMenuItem& items, TPoint origin, std::function<void()> closeLevel);
+    // `closeLevel`: takes this level down (its opener frees it); `stepMenu`, for the menu of a
+    // menu bar: opens its neighbour on the bar instead (-1 the one left of it, 1 right).
+    TMenuPopup(TMenuItem& items, TPoint origin, std::function<void()> closeLevel,
+               std::function<void(int)> stepMenu = {});
     ~TMenuPopup() override;
     TMenuPopup(const TMenuPopup&) = delete;
     TMenuPopup& operator=(const TMenuPopup&) = delete;
@@ -26,7 +28,8 @@ public:
     void PopupMouseMove(TPoint screen) override;
     void PopupClick(TPoint screen) override;
     // Up and Down move the highlight, Right opens the highlighted item's level, Left closes
-    // this level (not the first), Enter chooses.
+    // this level; on the first level of a menu bar's menu Left, and Right on an item without
+    // a level, open the neighbouring menu of the bar. Enter chooses.
     bool PopupKeyDown(TKey key) override;
     void ClosePopup() override { FCloseLevel(); }
     // The form that owns the menu.
@@ -49,6 +52,7 @@ private:
     TPoint FSize; // the items do not change while it is open (a change closes the menu)
     int FHighlight = -1;
     std::function<void()> FCloseLevel;
+    std::function<void(int)> FStepMenu;
     std::unique_ptr<TMenuPopup> FNext; // the level opened from the highlighted item
 };
 

@@ -143,8 +143,21 @@ void TMainMenu::DropDown(TMenuItem* item) {
     // Just below the bar, which ends where the client area begins.
     const TPoint client = FForm->ClientOrigin();
     const TPoint origin{client.X + place.Left - FForm->MenuBarRect().Left, client.Y};
-    FOpen = std::make_unique<TMenuPopup>(*item, origin, [this] { CloseMenu(); });
+    FOpen = std::make_unique<TMenuPopup>(
+        *item, origin, [this] { CloseMenu(); }, [this](int step) { StepMenu(step); });
     InvalidateBar();
+}
+
+void TMainMenu::StepMenu(int step) {
+    const int count = Items()->Count();
+    const int from = FDropped ? FDropped->MenuIndex() : 0;
+    for (int i = 1; i < count; ++i) {
+        TMenuItem* next = Items()->Items(((from + step * i) % count + count) % count);
+        if (!next->Visible() || !next->Enabled() || next->Count() == 0) continue;
+        DropDown(next);
+        if (FOpen) FOpen->PopupKeyDown(VK_DOWN);
+        return;
+    }
 }
 
 void TMainMenu::CloseMenu() {

@@ -109,6 +109,9 @@ public:
 private:
     friend class TCustomForm;
     void InvalidateBar() const;
+    // Opens the next menu of the bar in that direction (-1 left, 1 right) that can drop down,
+    // its first item highlighted.
+    void StepMenu(int step);
     TCustomForm* FForm = nullptr; // the form whose menu bar shows it
     TMenuItem* FDropped = nullptr;
     std::unique_ptr<TMenuPopup> FOpen;

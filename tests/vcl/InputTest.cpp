@@ -538,6 +538,16 @@ TEST_F(InputFixture, APressOnAnItemOfTheMenuBarDropsItsMenuDownBelowIt) {
     input.MouseUp(Form.get(), browser, mbLeft, {});
     EXPECT_EQ(Events, std::vector<std::string>{"Browser"});
     EXPECT_EQ(menu->DroppedItem(), nullptr);
+    // Right on an entry without a level of its own, and Left, open the neighbouring menu
+    // that has items (past the ends too); Escape closes it without a choice.
+    press({place.Left + 3, place.Top + 5});
+    input.KeyDown(Form.get(), VK_DOWN, {});
+    input.KeyDown(Form.get(), VK_RIGHT, {});
+    EXPECT_EQ(menu->DroppedItem(), file);
+    input.KeyDown(Form.get(), VK_LEFT, {});
+    EXPECT_EQ(menu->DroppedItem(), view);
+    input.KeyDown(Form.get(), VK_RETURN, {}); // its first entry is highlighted
+    EXPECT_EQ(Events, (std::vector<std::string>{"Browser", "Browser"}));
     press({place.Left + 3, place.Top + 5});
     input.KeyDown(Form.get(), VK_ESCAPE, {});
     EXPECT_EQ(menu->DroppedItem(), nullptr);
