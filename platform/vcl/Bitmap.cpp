@@ -1,4 +1,4 @@
-#include "Graphics.h"
+#include "CanvasContext.h"
 #include "PngCodec.h"
 #include "Published.h"
 
@@ -33,6 +33,11 @@ const TClassInfo& TBitmap::StaticClass() {
 TBitmap::TBitmap() = default;
 TBitmap::~TBitmap() = default;
 
+void TBitmap::PixelsChanged() {
+    FMasked.reset();
+    Changed();
+}
+
 TCanvas* TBitmap::Canvas() const {
     if (!FCanvas) FCanvas = std::make_unique<TCanvas>(const_cast<TBitmap*>(this));
     return FCanvas.get();
@@ -41,7 +46,7 @@ TCanvas* TBitmap::Canvas() const {
 void TBitmap::SetSize(int width, int height) {
     if (std::max(width, 0) == Width() && std::max(height, 0) == Height()) return;
     FPixels.Resize(width, height);
-    Changed();
+    PixelsChanged();
 }
 
 void TBitmap::SetPixelFormat(TPixelFormat format) {
@@ -84,14 +89,14 @@ std::string TBitmap::PixelHash() const {
 void TBitmap::Assign(const TPersistent* source) {
     if (!source) {
         FPixels = {};
-        return Changed();
+        return PixelsChanged();
     }
     if (const auto* bitmap = dynamic_cast<const TBitmap*>(source)) {
         if (bitmap == this) return;
         FPixels = bitmap->FPixels;
         FPixelFormat = bitmap->FPixelFormat;
         CopyTransparent(*bitmap);
-        return Changed();
+        return PixelsChanged();
     }
     if (const auto* graphic = dynamic_cast<const TGraphic*>(source)) {
         // Drawn aside first, so that this bitmap changes, and notifies, once.
@@ -101,13 +106,13 @@ void TBitmap::Assign(const TPersistent* source) {
         FPixels = std::move(drawn.FPixels);
         FPixelFormat = pf24bit;
         CopyTransparent(*graphic);
-        return Changed();
+        return PixelsChanged();
     }
     inherited::Assign(source);
 }
 
 void TBitmap::Draw(TCanvas& canvas, const TRect& rect) const {
-    canvas.DrawPixels(rect, FPixels, Rect(0, 0, Width(), Height()),
+    canvas.DrawBitmap(rect, *this, Rect(0, 0, Width(), Height()),
                       Transparent() ? TransparentColor() : clNone);
 }
 
@@ -122,7 +127,7 @@ void TBitmap::LoadFromBytes(std::string_view bytes) {
     const TPixelFormat format = DecodePng(bytes, decoded);
     FPixels = std::move(decoded);
     FPixelFormat = format;
-    Changed();
+    PixelsChanged();
 }
 
 std::string TBitmap::SaveToBytes() const { return EncodePng(FPixels, FPixelFormat); }

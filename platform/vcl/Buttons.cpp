@@ -105,7 +105,7 @@ void TSpeedButton::PaintGlyph(TCanvas& canvas, TPoint at) const {
     const TColor transparent = FGlyph->TransparentColor();
     if (Enabled() || images > 1) {
         const int index = Enabled() ? 0 : 1;
-        canvas.DrawPixels(Bounds(at.X, at.Y, w, h), FGlyph->Pixels(), Bounds(index * w, 0, w, h),
+        canvas.DrawBitmap(Bounds(at.X, at.Y, w, h), *FGlyph, Bounds(index * w, 0, w, h),
                           transparent);
         return;
     }

@@ -122,6 +122,17 @@ cairo_surface_t* SourceSurface(const TPixelBuffer& pixels, TColor transparent) {
     cairo_surface_mark_dirty(copy);
     return copy;
 }
+// Draws `src` of `from` stretched into `dest`, each pixel the nearest source pixel's.
+void Composite(cairo_t* cr, const TRect& dest, cairo_surface_t* from, const TRect& src) {
+    cairo_translate(cr, dest.Left, dest.Top);
+    cairo_scale(cr, static_cast<double>(dest.Width()) / src.Width(),
+                static_cast<double>(dest.Height()) / src.Height());
+    cairo_set_source_surface(cr, from, -src.Left, -src.Top);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_rectangle(cr, 0, 0, src.Width(), src.Height());
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0); // lets go of the source before it may be destroyed
+}
 } // namespace
 
 void SetSourceColor(cairo_t* cr, TColor color) {
@@ -436,28 +447,37 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sr
     if (source.FSurface) DrawPixels(dest, source.FSurface->FPixels, src);
 }
 
+bool TCanvas::Copies(const TRect& dest, const TPixelBuffer& pixels, const TRect& src) const {
+    return !dest.IsEmpty() && !src.IsEmpty() && pixels.Width > 0 && pixels.Height > 0 &&
+           Reaches(dest);
+}
+
 void TCanvas::DrawPixels(const TRect& dest, const TPixelBuffer& pixels, const TRect& src,
                          TColor transparent) {
-    if (dest.IsEmpty() || src.IsEmpty() || pixels.Width == 0 || pixels.Height == 0 ||
-        !Reaches(dest))
-        return;
-    TContext* c = Begin();
-    if (!c) return;
-    cairo_t* cr = c->Cairo;
+    if (!Copies(dest, pixels, src)) return;
     // Copying within one bitmap reads from a copy, so overlapping areas stay intact.
     const bool self = FSurface && &pixels == &FSurface->FPixels;
     const TPixelBuffer copy = self ? pixels : TPixelBuffer{};
     cairo_surface_t* from = SourceSurface(self ? copy : pixels, transparent);
-    cairo_translate(cr, dest.Left, dest.Top);
-    cairo_scale(cr, static_cast<double>(dest.Width()) / src.Width(),
-                static_cast<double>(dest.Height()) / src.Height());
-    cairo_set_source_surface(cr, from, -src.Left, -src.Top);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-    cairo_rectangle(cr, 0, 0, src.Width(), src.Height());
-    cairo_fill(cr);
-    cairo_set_source_rgb(cr, 0, 0, 0); // lets go of the source before it is destroyed
+    if (TContext* c = Begin()) {
+        Composite(c->Cairo, dest, from, src);
+        End();
+    }
     cairo_surface_destroy(from);
-    End();
+}
+
+void TCanvas::DrawBitmap(const TRect& dest, const TBitmap& bitmap, const TRect& src,
+                         TColor transparent) {
+    if (transparent == clNone || &bitmap == FSurface)
+        return DrawPixels(dest, bitmap.FPixels, src, transparent);
+    if (!Copies(dest, bitmap.FPixels, src)) return;
+    if (!bitmap.FMasked || bitmap.FMasked->Transparent != transparent)
+        bitmap.FMasked = std::make_unique<TBitmap::TMasked>(
+            transparent, SourceSurface(bitmap.FPixels, transparent));
+    if (TContext* c = Begin()) {
+        Composite(c->Cairo, dest, bitmap.FMasked->Surface, src);
+        End();
+    }
 }
 
 } // namespace vcl

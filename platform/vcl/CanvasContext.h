@@ -28,6 +28,16 @@ struct TCanvas::TContext {
     PangoContext* TextContext(int scale);
 };
 
+struct TBitmap::TMasked {
+    TColor Transparent;
+    cairo_surface_t* Surface; // ARGB, the transparent colour's pixels clear
+    TMasked(TColor transparent, cairo_surface_t* surface)
+        : Transparent(transparent), Surface(surface) {}
+    TMasked(const TMasked&) = delete;
+    TMasked& operator=(const TMasked&) = delete;
+    ~TMasked() { cairo_surface_destroy(Surface); }
+};
+
 // Sets Cairo's source to a colour (system colours resolved).
 void SetSourceColor(cairo_t* cr, TColor color);
 

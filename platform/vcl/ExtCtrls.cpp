@@ -90,7 +90,7 @@ void TImage::Paint(TCanvas& canvas) const {
     }
     const auto* bitmap = dynamic_cast<const TBitmap*>(graphic);
     if (FTransparent && bitmap)
-        canvas.DrawPixels(dest, bitmap->Pixels(), Rect(0, 0, bitmap->Width(), bitmap->Height()),
+        canvas.DrawBitmap(dest, *bitmap, Rect(0, 0, bitmap->Width(), bitmap->Height()),
                           bitmap->TransparentColor());
     else
         canvas.StretchDraw(dest, graphic);

@@ -289,10 +289,14 @@ public:
 
 private:
     friend class TCanvas;
-    void PixelsChanged() { Changed(); }
+    // The pixels without their transparent colour, as drawing them wants them (CanvasContext.h).
+    struct TMasked;
+    // Every change of the pixels comes here: what was made of the old ones goes.
+    void PixelsChanged();
     TPixelBuffer FPixels;
     TPixelFormat FPixelFormat = pfDevice;
     mutable std::unique_ptr<TCanvas> FCanvas;
+    mutable std::unique_ptr<TMasked> FMasked;
 };
 
 VCL_ENUM(TTextFormats, tfBottom, tfCalcRect, tfCenter, tfEndEllipsis, tfNoClip, tfNoPrefix, tfRight,
@@ -364,6 +368,10 @@ public:
     // draw themselves.
     void DrawPixels(const TRect& dest, const TPixelBuffer& pixels, const TRect& src,
                     TColor transparent = clNone);
+    // DrawPixels of a bitmap's pixels; the bitmap keeps them prepared for leaving out
+    // `transparent`, so that a glyph drawn again is drawn straight away.
+    void DrawBitmap(const TRect& dest, const TBitmap& bitmap, const TRect& src,
+                    TColor transparent = clNone);
 
     // Device pixels per logical pixel (1 to 4), for a canvas the paint pass scales.
     int Scale() const { return FScale; }
@@ -380,6 +388,8 @@ private:
     TContext* Begin() const;
     void End();
     void FillSolid(TRect rect);
+    // Whether drawing `src` of `pixels` into `dest` can change a pixel.
+    bool Copies(const TRect& dest, const TPixelBuffer& pixels, const TRect& src) const;
     // The part of the bitmap drawing reaches, in logical pixels of the bitmap.
     TRect VisibleClip() const;
     // Whether anything drawn in `rect` (canvas coordinates) can show: what lies wholly

@@ -269,6 +269,50 @@ TEST(Canvas, DrawClipsAndSkipsTransparentColour) {
               (std::vector<std::string>{"..rr", "..rr", "....", "...."}));
 }
 
+// A transparent bitmap drawn again after any change of its pixels draws the new pixels.
+TEST(Canvas, ABitmapDrawnAgainAfterItsPixelsChangedDrawsTheNewOnes) {
+    const struct {
+        const char* change;
+        void (*apply)(TBitmap&);
+    } cases[] = {
+        {"pixel", [](TBitmap& b) { b.SetPixel(3, 0, clBlue); }},
+        {"canvas",
+         [](TBitmap& b) {
+             b.Canvas()->Brush()->SetColor(clBlue);
+             b.Canvas()->FillRect(Rect(0, 0, 2, 2));
+         }},
+        {"assign",
+         [](TBitmap& b) {
+             auto blue = Filled(4, 4, clBlue);
+             blue->SetPixel(0, 3, clGreen); // the same transparent colour
+             blue->SetTransparent(true);
+             b.Assign(blue.get());
+         }},
+        {"size", [](TBitmap& b) { b.SetSize(6, 4); }},
+        {"transparent colour", [](TBitmap& b) { b.SetPixel(0, 3, clRed); }},
+    };
+    // Drawn through the bitmap (which keeps its prepared pixels) and, to compare, from a copy
+    // of the pixels before and after the change.
+    auto replay = [](TCanvas& canvas, const TBitmap& b) {
+        const TPixelBuffer pixels = b.Pixels();
+        const TRect all = Rect(0, 0, pixels.Width, pixels.Height);
+        canvas.DrawPixels(all, pixels, all, b.Transparent() ? b.TransparentColor() : clNone);
+    };
+    for (const auto& c : cases) {
+        auto source = Filled(4, 4, clGreen); // its bottom-left pixel: the transparent colour
+        source->Canvas()->Brush()->SetColor(clRed);
+        source->Canvas()->FillRect(Rect(2, 0, 4, 2));
+        source->SetTransparent(true);
+        auto again = Filled(6, 4, clWhite), expected = Filled(6, 4, clWhite);
+        again->Canvas()->Draw(0, 0, source.get());
+        replay(*expected->Canvas(), *source);
+        c.apply(*source);
+        again->Canvas()->Draw(0, 0, source.get());
+        replay(*expected->Canvas(), *source);
+        EXPECT_EQ(again->Pixels(), expected->Pixels()) << c.change;
+    }
+}
+
 TEST(Canvas, StretchDrawAndCopyRectScaleTheSource) {
     auto source = Filled(2, 2, clBlue);
     source->SetPixel(1, 0, clYellow);
