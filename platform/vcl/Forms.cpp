@@ -211,13 +211,25 @@ void TCustomForm::MouseDown(TMouseButton button, TShiftState shift, int x, int y
     const TPoint at = FormPoint(x, y);
     FCloseBoxPressed = button == mbLeft && CloseBoxRect().Contains(at);
     if (button == mbLeft && FMenu && MenuBarRect().Contains(at)) {
-        const TMenuItem& items = *FMenu->Items();
-        for (int i = 0; i < items.Count(); ++i)
-            if (MenuBarItemRect(items.Items(i)).Contains(at))
-                return FMenu->DropDown(items.Items(i));
+        if (TMenuItem* item = MenuBarItemAt(at)) FMenu->DropDown(item);
         return;
     }
     TScrollingWinControl::MouseDown(button, shift, x, y);
+}
+
+TMenuItem* TCustomForm::MenuBarItemAt(TPoint at) const {
+    if (!FMenu || !MenuBarRect().Contains(at)) return nullptr;
+    const TMenuItem& items = *FMenu->Items();
+    for (int i = 0; i < items.Count(); ++i)
+        if (MenuBarItemRect(items.Items(i)).Contains(at)) return items.Items(i);
+    return nullptr;
+}
+
+void TCustomForm::MenuBarMouseMove(TPoint screen) {
+    if (!FMenu || !FMenu->DroppedItem()) return;
+    const TPoint client = ScreenToClient(screen);
+    TMenuItem* item = MenuBarItemAt(FormPoint(client.X, client.Y));
+    if (item && item != FMenu->DroppedItem()) FMenu->DropDown(item);
 }
 
 void TCustomForm::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {

@@ -167,6 +167,9 @@ public:
     // of its own) closes the form.
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    // The mouse at `screen` over the form's window: while a menu of the bar is down, another
+    // item of the bar under the mouse drops its menu down instead.
+    void MenuBarMouseMove(TPoint screen);
 
     // Kept as read for descriptions; this library does not scale.
     int PixelsPerInch() const { return FPixelsPerInch; }
@@ -218,6 +221,8 @@ private:
     // The client point (x, y) in the form's coordinates.
     TPoint FormPoint(int x, int y) const;
     void PaintTitleBar(TCanvas& canvas) const;
+    // The top-level item of the menu bar at `at` (the form's coordinates), or nothing.
+    TMenuItem* MenuBarItemAt(TPoint at) const;
     // The border and the title bar, without the menu bar.
     TRect BorderFrame() const;
     void CenterOn(const TRect& area);

@@ -107,6 +107,7 @@ void TInput::MouseMove(TCustomForm* form, TPoint screen, TShiftState shift) {
         return popup->PopupMouseMove(screen);
     }
     if (BlockedByModal(form)) return SetMouseControl(nullptr);
+    form->MenuBarMouseMove(screen);
     SetMouseControl(ControlAtPos(*form, form->ScreenToClient(screen)));
     if (TControl* target = Target(form, screen)) {
         const TPoint p = ClientPoint(*target, screen);

@@ -523,7 +523,12 @@ TEST_F(InputFixture, APressOnAnItemOfTheMenuBarDropsItsMenuDownBelowIt) {
     ASSERT_EQ(input.Popups().size(), 1u);
     const TRect list = input.Popups()[0]->PopupBounds();
     EXPECT_EQ(Point(list.Left, list.Top), OnForm(place.Left, bar.Bottom));
-    // A press on another item opens that one instead; one without items opens nothing.
+    // The mouse over another item of the bar opens that one instead, as does a press; one
+    // without items opens nothing.
+    input.MouseMove(Form.get(), OnForm(Form->MenuBarItemRect(file).Left + 3, place.Top + 5), {});
+    EXPECT_EQ(menu->DroppedItem(), file);
+    press({place.Left + 3, place.Top + 5});
+    EXPECT_EQ(menu->DroppedItem(), view);
     press({Form->MenuBarItemRect(file).Left + 3, place.Top + 5});
     EXPECT_EQ(menu->DroppedItem(), file);
     EXPECT_EQ(input.Popups().size(), 1u);
