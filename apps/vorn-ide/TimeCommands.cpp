@@ -2,6 +2,7 @@
 // comes in a burst.
 #include "Arguments.h"
 #include "CommandHandlers.h"
+#include "Interrupt.h"
 #include "ScriptError.h"
 #include "Session.h"
 
@@ -11,11 +12,12 @@
 
 namespace vornide {
 
-// In --gui the time is real and the windows are live while it passes.
+// In --gui the time is real and the windows are live while it passes, until the IDE is told
+// to quit (its main form's close box, Ctrl-C): the run then ends without waiting it out.
 void Wait(TSession& session, const TArgs& args) {
     const int ms = IntArgument(args[0], "the time");
     if (screen::TLiveScreen* live = session.LiveScreen())
-        live->RunFor(ms);
+        live->RunFor(ms, [&session] { return session.QuitRequested() || InterruptSignal(); });
     else
         vcl::Application->AdvanceTime(ms);
 }

@@ -199,14 +199,14 @@ void TLiveScreen::TakeEvents(int timeoutMs) {
     while (SDL_PollEvent(&event));
 }
 
-void TLiveScreen::RunFor(int64_t ms) {
+void TLiveScreen::RunFor(int64_t ms, const std::function<bool()>& stop) {
     using TClock = std::chrono::steady_clock;
     const TClock::time_point end = TClock::now() + std::chrono::milliseconds(ms);
     while (true) {
         Update();
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(end - TClock::now()).count();
-        if (left <= 0) break;
+        if (left <= 0 || (stop && stop())) break;
         TakeEvents(static_cast<int>(std::min<int64_t>(left, 10)));
         vcl::Application->ProcessMessages();
     }

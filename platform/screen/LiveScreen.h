@@ -42,8 +42,8 @@ public:
     // Posts the native events that are waiting, waiting up to `timeoutMs` for the first.
     void TakeEvents(int timeoutMs);
     // Lets `ms` of real time pass with the windows live: native events, the message loop (timers
-    // and input) and the windows, in slices of a few milliseconds.
-    void RunFor(int64_t ms);
+    // and input) and the windows, in slices of a few milliseconds; sooner once `stop` says so.
+    void RunFor(int64_t ms, const std::function<bool()>& stop = nullptr);
 
     // The native windows, bottom first.
     std::vector<TNativeWindow> Windows() const;

@@ -184,6 +184,22 @@ TEST_F(LiveIde, TheWindowsTakeTheirEventsWhileTheScriptWaitsForItsNextLine) {
     EXPECT_EQ(Ide->Show("ide.selectedTool"), "\"TEdit\"");
 }
 
+TEST_F(LiveIde, TheMainFormsCloseBoxEndsTheRunInTheMiddleOfAWait) {
+    const WindowGeometry main = Ide->WaitForWindow("Delphi 7");
+    Ide->Send("echo waiting\nwait 600000\necho not reached\n");
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (Ide->Output().find("waiting\n") == std::string::npos &&
+           std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    Ide->CloseBox(main.Id); // while the wait runs
+    const int status = Ide->Finish();
+    EXPECT_EQ(status, 0) << Ide->Output();
+    EXPECT_EQ(Ide->Output().find("not reached"), std::string::npos) << Ide->Output();
+    // Shut down as at the end of the script: the palette window wrote its flags.
+    EXPECT_TRUE(std::filesystem::exists(Ide->Folder() / "ide" / "bin" / "vorn.ini"));
+    Ide.reset();
+}
+
 TEST_F(LiveIde, TheWindowResizedByTheXServerRewrapsItsGrid) {
     ASSERT_EQ(Ide->Show("window.buttons.6.top"), "35");
     Ide->Xdotool({"windowsize", Palette.Id, "120", "400"});
