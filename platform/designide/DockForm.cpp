@@ -61,14 +61,16 @@ void TDockableForm::SaveWindowState(vcl::TCustomIniFile* desktop, bool /*isProje
 void TDockableForm::LoadWindowState(vcl::TCustomIniFile* desktop) {
     const std::string& section = FDeskSection;
     if (!desktop->SectionExists(section)) return;
-    // A value beyond the window library's range (a damaged entry) keeps the window's own, so
-    // that the rest of its state still comes back.
-    const auto coordinate = [&](const char* key, int current) {
+    // A value beyond the window library's range, or a size of nothing that would leave no
+    // window to see or grab (a damaged entry), keeps the window's own, so that the rest of its
+    // state still comes back.
+    const auto coordinate = [&](const char* key, int current, int least) {
         const int value = desktop->ReadInteger(section, key, current);
-        return value < -vcl::MaxCoordinate || value > vcl::MaxCoordinate ? current : value;
+        return value < least || value > vcl::MaxCoordinate ? current : value;
     };
-    SetBounds(coordinate("Left", Left()), coordinate("Top", Top()), coordinate("Width", Width()),
-              coordinate("Height", Height()));
+    SetBounds(coordinate("Left", Left(), -vcl::MaxCoordinate),
+              coordinate("Top", Top(), -vcl::MaxCoordinate), coordinate("Width", Width(), 1),
+              coordinate("Height", Height(), 1));
     // The saved place stands: showing the window does not centre it anew.
     SetPosition(vcl::poDesigned);
     // Any state but docked floats: a window is never lost in a site that is not there.

@@ -98,6 +98,11 @@ TEST_F(DockableFormTest, ADamagedPlaceKeepsTheWindowsOwnAndTheRestOfItsState) {
     EXPECT_EQ(window->BoundsRect(), vcl::Bounds(10, 20, 30, 50));
     EXPECT_EQ(window->Parent(), Site.get());
     EXPECT_TRUE(window->Visible());
+    // A size of nothing, or less, would leave no window to see or grab.
+    Desktop->WriteString("VornPalette", "Width", "0");
+    Desktop->WriteString("VornPalette", "Height", "-5");
+    window->LoadWindowState(Desktop.get());
+    EXPECT_EQ(window->BoundsRect(), vcl::Bounds(10, 20, 30, 50));
 }
 
 TEST_F(DockableFormTest, FreeingSavesThePlaceOnlyWhenAutoSavedAndNeeded) {
