@@ -215,23 +215,45 @@ void TListBox::SetBorderStyle(TBorderStyle style) {
     FrameChanged();
 }
 
-const TClassInfo& TCheckBox::StaticClass() {
+const TClassInfo& TButtonControl::StaticClass() {
     static const TClassInfo info =
-        TClassBuilder<TCheckBox>("TCheckBox")
-            .Prop("Caption", &TCheckBox::Caption, &TCheckBox::SetCaption)
-            .Prop("Alignment", &TCheckBox::Alignment, &TCheckBox::SetAlignment)
-            .Prop("Checked", &TCheckBox::Checked, &TCheckBox::SetChecked)
+        TClassBuilder<TButtonControl>("TButtonControl")
+            .Prop("Caption", &TButtonControl::Caption, &TButtonControl::SetCaption)
+            .Prop("Alignment", &TButtonControl::Alignment, &TButtonControl::SetAlignment)
+            .Prop("Checked", &TButtonControl::Checked, &TButtonControl::SetChecked)
             .Build();
     return info;
 }
 
-TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner) { SetTabStop(true); }
+TButtonControl::TButtonControl(TComponent* AOwner) : TWinControl(AOwner) { SetTabStop(true); }
 
-void TCheckBox::SetChecked(bool checked) {
+void TButtonControl::SetChecked(bool checked) { SetCheckedState(checked, true); }
+
+void TButtonControl::SetCheckedState(bool checked, bool notify) {
     if (checked == FChecked) return;
     FChecked = checked;
     Invalidate();
-    if (!Loading()) TWinControl::Click();
+    if (notify && !Loading()) TWinControl::Click();
+}
+
+const TClassInfo& TCheckBox::StaticClass() {
+    static const TClassInfo info = TClassBuilder<TCheckBox>("TCheckBox").Build();
+    return info;
+}
+
+const TClassInfo& TRadioButton::StaticClass() {
+    static const TClassInfo info = TClassBuilder<TRadioButton>("TRadioButton").Build();
+    return info;
+}
+
+void TRadioButton::SetChecked(bool checked) {
+    if (checked == Checked()) return;
+    if (checked && Parent())
+        for (int i = 0; i < Parent()->ControlCount(); ++i)
+            if (auto* other = dynamic_cast<TRadioButton*>(Parent()->Controls(i));
+                other != this && other)
+                other->SetCheckedState(false, false);
+    SetCheckedState(checked, checked);
 }
 
 const TClassInfo& TButton::StaticClass() {
@@ -267,9 +289,10 @@ const TClassInfo& TGroupBox::StaticClass() {
 
 namespace {
 [[maybe_unused]] const bool Registered = [] {
-    for (TClass cls : {&TLabel::StaticClass(), &TEdit::StaticClass(), &TMemo::StaticClass(),
-                       &TComboBox::StaticClass(), &TListBox::StaticClass(), &TButton::StaticClass(),
-                       &TCheckBox::StaticClass(), &TGroupBox::StaticClass()})
+    for (TClass cls :
+         {&TLabel::StaticClass(), &TEdit::StaticClass(), &TMemo::StaticClass(),
+          &TComboBox::StaticClass(), &TListBox::StaticClass(), &TButton::StaticClass(),
+          &TCheckBox::StaticClass(), &TRadioButton::StaticClass(), &TGroupBox::StaticClass()})
         RegisterClass(cls);
     return true;
 }();

@@ -1,5 +1,5 @@
-// Standard controls: labels, edits, memos, combo and list boxes, buttons, check boxes, group
-// boxes.
+// Standard controls: labels, edits, memos, combo and list boxes, buttons, check boxes, radio
+// buttons, group boxes.
 #pragma once
 
 #include "Controls.h"
@@ -242,7 +242,7 @@ public:
 protected:
     int BorderEdge() const override { return FBorderStyle == bsNone ? 0 : 2; }
     // The items from the top, the selected one in the selection colours with a focus
-    // rectangle while focused.
+    // rectangle while focused; an empty list in a designer shows its name.
     void Paint(TCanvas& canvas) const override;
     bool ClickEvents() const override { return false; }
     void UserSelected() override { DoEvent(*this, OnClick, this); }
@@ -251,30 +251,60 @@ private:
     TBorderStyle FBorderStyle = bsSingle;
 };
 
-// OnClick runs whenever Checked changes (by the program too, but not while loading); a click
-// toggles it.
-class TCheckBox : public TWinControl {
-    VCL_DECLARE_CLASS(TCheckBox, TWinControl)
+// A control with a mark and a caption beside it, checked or not. OnClick runs whenever Checked
+// changes (by the program too, but not while loading).
+class TButtonControl : public TWinControl {
+    VCL_DECLARE_CLASS(TButtonControl, TWinControl)
 public:
-    explicit TCheckBox(TComponent* AOwner);
+    explicit TButtonControl(TComponent* AOwner);
 
     bool Checked() const { return FChecked; }
-    void SetChecked(bool checked);
+    virtual void SetChecked(bool checked);
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment alignment) { SetLooks(FAlignment, alignment); }
 
-    void Click() override { SetChecked(!FChecked); }
-    // Space toggles, as a click does.
+    // Space does what a click does.
     bool KeyDown(TKey key, TShiftState shift) override;
 
 protected:
-    // The 13-pixel sunken box (with its tick when checked) and the caption beside it, on the
-    // side Alignment says (taRightJustify: the caption right of the box).
+    // The 13-pixel mark (PaintMark) and the caption beside it, on the side Alignment says
+    // (taRightJustify: the caption right of the mark), with the focus rectangle round the
+    // caption while focused.
     void Paint(TCanvas& canvas) const override;
+    virtual void PaintMark(TCanvas& canvas, TRect mark) const = 0;
+    // Sets the state; `notify`: OnClick runs when it changed.
+    void SetCheckedState(bool checked, bool notify);
 
 private:
     bool FChecked = false;
     TAlignment FAlignment = taRightJustify;
+};
+
+// A click toggles it. Its mark: a sunken box with a tick when checked.
+class TCheckBox : public TButtonControl {
+    VCL_DECLARE_CLASS(TCheckBox, TButtonControl)
+public:
+    using TButtonControl::TButtonControl;
+
+    void Click() override { SetChecked(!Checked()); }
+
+protected:
+    void PaintMark(TCanvas& canvas, TRect mark) const override;
+};
+
+// One choice of the radio buttons of its parent: a click checks it, and checking it unchecks
+// the others there. OnClick runs only when it becomes checked. Its mark: a round well with a
+// dot when checked.
+class TRadioButton : public TButtonControl {
+    VCL_DECLARE_CLASS(TRadioButton, TButtonControl)
+public:
+    using TButtonControl::TButtonControl;
+
+    void SetChecked(bool checked) override;
+    void Click() override { SetChecked(true); }
+
+protected:
+    void PaintMark(TCanvas& canvas, TRect mark) const override;
 };
 
 // A push button. A click sets the form's modal result to ModalResult, when that is not mrNone.

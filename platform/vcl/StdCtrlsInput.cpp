@@ -121,7 +121,7 @@ bool TListBox::KeyDown(TKey key, TShiftState) {
     return true;
 }
 
-bool TCheckBox::KeyDown(TKey key, TShiftState) {
+bool TButtonControl::KeyDown(TKey key, TShiftState) {
     if (key != VK_SPACE) return false;
     Click();
     return true;

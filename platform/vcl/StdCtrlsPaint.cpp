@@ -80,6 +80,9 @@ void TComboBox::Paint(TCanvas& canvas) const {
 void TListBox::Paint(TCanvas& canvas) const {
     TWinControl::Paint(canvas);
     const TRect r = InsideFrame(*this, Frame());
+    // The designer shows an empty list by its name.
+    if (Designing() && Items()->Count() == 0)
+        DrawListRow(canvas, Rect(r.Left, r.Top, r.Right, r.Top + ItemHeight()), Name(), false);
     for (int i = 0; i < Items()->Count() && i * ItemHeight() < r.Height(); ++i) {
         const TRect row =
             Rect(r.Left, r.Top + i * ItemHeight(), r.Right, r.Top + (i + 1) * ItemHeight());
@@ -88,18 +91,13 @@ void TListBox::Paint(TCanvas& canvas) const {
     }
 }
 
-void TCheckBox::Paint(TCanvas& canvas) const {
+void TButtonControl::Paint(TCanvas& canvas) const {
     canvas.FillRect(Rect(0, 0, Width(), Height()));
-    constexpr int Box = 13;
+    constexpr int Mark = 13;
     const bool right = FAlignment == taRightJustify;
-    const int boxLeft = right ? 0 : Width() - Box;
-    TRect box = Bounds(boxLeft, (Height() - Box) / 2, Box, Box);
-    DrawSunkenEdge(canvas, box);
-    canvas.Brush()->SetColor(Enabled() ? clWindow : clBtnFace);
-    canvas.FillRect(box);
-    if (FChecked) DrawCheckMark(canvas, box, Enabled() ? clWindowText : clGrayText);
+    PaintMark(canvas, Bounds(right ? 0 : Width() - Mark, (Height() - Mark) / 2, Mark, Mark));
     TRect text =
-        right ? Rect(Box + 4, 0, Width(), Height()) : Rect(0, 0, Width() - Box - 4, Height());
+        right ? Rect(Mark + 4, 0, Width(), Height()) : Rect(0, 0, Width() - Mark - 4, Height());
     DrawCaption(canvas, text, Caption(), {tfSingleLine, tfVerticalCenter}, Enabled());
     if (Focused()) {
         TRect extent = text;
@@ -107,6 +105,33 @@ void TCheckBox::Paint(TCanvas& canvas) const {
         const int top = (Height() - extent.Height()) / 2;
         canvas.DrawFocusRect(Rect(text.Left - 1, top, extent.Right + 1, top + extent.Height()));
     }
+}
+
+void TCheckBox::PaintMark(TCanvas& canvas, TRect mark) const {
+    DrawSunkenEdge(canvas, mark);
+    canvas.Brush()->SetColor(Enabled() ? clWindow : clBtnFace);
+    canvas.FillRect(mark);
+    if (Checked()) DrawCheckMark(canvas, mark, Enabled() ? clWindowText : clGrayText);
+}
+
+void TRadioButton::PaintMark(TCanvas& canvas, TRect mark) const {
+    // A round well: its light rim a pixel down and right of its shadow, the window colour
+    // inside, a dot when checked.
+    mark.Right -= 1;
+    mark.Bottom -= 1;
+    canvas.Pen()->SetStyle(psClear);
+    canvas.Brush()->SetColor(clBtnHighlight);
+    canvas.Ellipse(Rect(mark.Left + 1, mark.Top + 1, mark.Right + 1, mark.Bottom + 1));
+    canvas.Brush()->SetColor(clBtnShadow);
+    canvas.Ellipse(mark);
+    canvas.Brush()->SetColor(Enabled() ? clWindow : clBtnFace);
+    canvas.Ellipse(Rect(mark.Left + 1, mark.Top + 1, mark.Right, mark.Bottom));
+    if (Checked()) {
+        canvas.Brush()->SetColor(Enabled() ? clWindowText : clGrayText);
+        canvas.Ellipse(Rect(mark.Left + 4, mark.Top + 4, mark.Right - 3, mark.Bottom - 3));
+    }
+    canvas.Pen()->SetStyle(psSolid);
+    canvas.Brush()->SetColor(Color());
 }
 
 void TButton::Paint(TCanvas& canvas) const {

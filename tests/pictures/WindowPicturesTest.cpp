@@ -53,7 +53,7 @@ protected:
             << "pick Standard Legacy\npick Standard\nshow dialog.pickList\n"
             << "snapshot " << p << "pick-list.png screen\nclose-box\n"
             << "designer open TForm1\nide-tool TButton\ndrop 96 16\nide-tool TMainMenu\n"
-            << "drop 96 56\nide-tool TCheckBox\ndrop 96 96\n"
+            << "drop 96 56\nide-tool TCheckBox\ndrop 96 96\nide-tool TRadioButton\ndrop 96 136\n"
             << "ide-page Additional\nide-tool TImage\ndrop 240 16\n"
             << "snapshot " << p << "designer.png screen\n"
             << "ide-menu View\nsnapshot " << p << "view-menu.png screen\n";
@@ -306,6 +306,12 @@ TEST_F(WindowPictures, DroppedComponentsShowAtTheirPlacesInTheirOwnLookOrAsLabel
     EXPECT_EQ(screen->Pixel(left + 96 + 12, boxTop + 12), Highlight);
     EXPECT_EQ(screen->Pixel(left + 96 + 3, boxTop + 3), window);
     EXPECT_GT(Ink(*screen, vcl::Bounds(left + 96 + 17, top + 96 + 2, 60, 13), Face), 20);
+    // RadioButton1 at (96, 136), 113 x 17: a round well, white inside, the caption right.
+    const int well = top + 136 + 2;
+    EXPECT_EQ(screen->Pixel(left + 96 + 6, well + 6), window);
+    EXPECT_EQ(screen->Pixel(left + 96 + 6, well), Shadow);
+    EXPECT_EQ(screen->Pixel(left + 96 + 1, well + 1), Face); // outside the round
+    EXPECT_GT(Ink(*screen, vcl::Bounds(left + 96 + 17, top + 136 + 2, 60, 13), Face), 20);
     // Image1 at (240, 16), 105 x 105, without a picture: a dashed outline for the designer.
     int dashes = 0;
     for (int x = 0; x < 105; ++x)

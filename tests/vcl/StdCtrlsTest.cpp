@@ -205,3 +205,22 @@ TEST_F(ControlsOnAForm, AButtonClickedByMouseOrKeySetsTheFormsModalResult) {
     EXPECT_FALSE(ok->KeyDown(VK_LEFT, {}));
     EXPECT_EQ(Events, (std::vector<std::string>{"ok", "ok"}));
 }
+
+TEST_F(ControlsOnAForm, ARadioButtonCheckedUnchecksTheOthersOfItsParentOnly) {
+    auto* panel = Make<TPanel>();
+    auto* first = Make<TRadioButton>(panel);
+    auto* second = Make<TRadioButton>(panel);
+    auto* elsewhere = Make<TRadioButton>();
+    elsewhere->SetChecked(true);
+    first->OnClick = Note("first");
+    second->OnClick = Note("second");
+    first->Click();
+    second->Click();
+    second->Click(); // checked already: no change, no event
+    EXPECT_FALSE(first->Checked());
+    EXPECT_TRUE(second->Checked());
+    EXPECT_TRUE(elsewhere->Checked());
+    EXPECT_TRUE(first->KeyDown(VK_SPACE, {}));
+    EXPECT_FALSE(second->Checked());
+    EXPECT_EQ(Events, (std::vector<std::string>{"first", "second", "first"})); // when checked
+}
