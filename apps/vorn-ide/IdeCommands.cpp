@@ -3,6 +3,7 @@
 #include "CommandHandlers.h"
 #include "ScriptError.h"
 #include "Session.h"
+#include "WindowAccess.h"
 
 #include "SysUtils.h"
 
@@ -80,6 +81,9 @@ void IdeTool(TSession& session, const TArgs& args) {
 void IdeSelector(TSession& session, const TArgs&) { session.Ide().ClickSelector(); }
 
 void IdeMenu(TSession& session, const TArgs& args) {
+    // Under a modal dialog the main form takes no clicks, as a disabled window.
+    const vcl::TForm* main = session.Ide().MainForm();
+    if (!main || !Usable(*main)) return;
     try {
         session.Ide().DropDownMainMenu(args[0]);
     } catch (const vcl::EListError& error) {
