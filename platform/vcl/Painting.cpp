@@ -55,7 +55,7 @@ int TPaintPass::CoveringChild(const TWinControl& parent, TPoint clientOrigin,
     for (int i = parent.ControlCount() - 1; i >= 0; --i) {
         const TControl& child = *parent.Controls(i);
         const TPoint at{clientOrigin.X + child.Left(), clientOrigin.Y + child.Top()};
-        if (child.AsWinControl() && child.Visible() && child.Opaque() && Covers(child, at, area))
+        if (Covers(child, at, area) && child.AsWinControl() && child.Visible() && child.Opaque())
             return i;
     }
     return -1;
