@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace vcl {
 
@@ -95,7 +96,17 @@ void TCustomIniFile::WriteString(const std::string& section, const std::string& 
 }
 
 void TCustomIniFile::ReadEntries(const std::string& section, const TEntriesReader& read) const {
-    ReadLines([&](const TIniLines& lines) { read(lines.Entries(section)); });
+    // Copied out of the lines first: `read` fills a list whose handlers may edit this file.
+    std::vector<std::pair<std::string, std::string>> copies;
+    ReadLines([&](const TIniLines& lines) {
+        for (const TIniLines::TEntry& entry : lines.Entries(section))
+            copies.emplace_back(entry.Key, entry.Value);
+    });
+    std::vector<TIniLines::TEntry> entries;
+    entries.reserve(copies.size());
+    for (const auto& [key, value] : copies)
+        entries.push_back({key, value});
+    read(entries);
 }
 
 void TCustomIniFile::ReadSection(const std::string& section, TStrings* strings) const {

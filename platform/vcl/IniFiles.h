@@ -50,7 +50,8 @@ protected:
     virtual void ReadLines(const TReader& read) const = 0;
     virtual void EditLines(const TEditor& edit) = 0;
     // Runs `read` on the section's entries in file order, once the file has been read, so that
-    // a read that fails changes nothing.
+    // a read that fails changes nothing. The entries view storage of their own, not the file's
+    // lines, so `read` may edit the file.
     virtual void ReadEntries(const std::string& section, const TEntriesReader& read) const;
 
     // The whole file; a missing file is empty, an unreadable one EIniFileException.

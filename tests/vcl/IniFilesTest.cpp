@@ -249,6 +249,24 @@ TEST_F(IniFileTest, MemIniFileActsInMemoryUntilUpdateFile) {
     EXPECT_FALSE(ini.SectionExists("s"));
 }
 
+// The list's own change handler may edit the file the section comes from: the list still
+// gets the section as it was read.
+TEST_F(IniFileTest, ASectionReadsWholeWhileTheListBeingFilledEditsTheFile) {
+    WriteBytes(Path(), "[s]\nfirst key=first value\nsecond key=second value\n");
+    TMemIniFile ini(Path());
+    TStringList values;
+    values.OnChanging = [&](TObject*) {
+        ini.SetStrings(&values); // drops every line the section was read from
+        for (int i = 0; i < 100; ++i)
+            ini.WriteString("s", "key " + std::to_string(i), std::string(40, 'x'));
+    };
+    ini.ReadSectionValues("s", &values);
+    EXPECT_EQ(Joined(values), "first key=first value|second key=second value");
+    values.OnChanging = nullptr;
+    ini.ReadSection("s", &values);
+    EXPECT_EQ(values.Count(), 100);
+}
+
 TEST_F(IniFileTest, WriteKeepsThePermissionsAndLeavesNoTemporaryFile) {
     WriteBytes(Path(), "[s]\nk=1\n");
     fs::permissions(Path(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
