@@ -151,9 +151,7 @@ const std::string& UsageText() {
         "  --scale N           draw every picture N times larger (1 to 4)\n"
         "  --gui               real windows on the display, on the system clock; without a\n"
         "                      SCRIPT the IDE runs until its main form is closed\n"
-        "  --help, --version\n"
-        "\n"
-        "Type help at the prompt for the commands.\n";
+        "  --help              this text and the commands; --version: the program's version\n";
     return text;
 }
 

@@ -1,5 +1,6 @@
 // vorn-ide: the simulated IDE with the Vorn_Delphi7 package, driven by a script, the prompt
 // or the demonstration.
+#include "Commands.h"
 #include "Demo.h"
 #include "Driver.h"
 #include "Interrupt.h"
@@ -242,11 +243,13 @@ int main(int argc, char** argv) {
     try {
         options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const EUsageError& error) {
-        std::cerr << "vorn-ide: " << error.what() << "\n" << UsageText();
+        std::cerr << "vorn-ide: " << error.what() << "\n"
+                  << UsageText() << "\nvorn-ide --help lists the commands as well.\n";
         return 2;
     }
     if (options.Help) {
-        std::cout << UsageText();
+        std::cout << UsageText() << "\nThe commands, one a line of a SCRIPT or at the prompt:\n\n";
+        PrintHelp(std::cout);
         return 0;
     }
     if (options.ListPalettes) {
