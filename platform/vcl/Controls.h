@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -81,7 +82,9 @@ public:
     void SetHeight(int height) { SetBounds(FLeft, FTop, FWidth, height); }
     // Moves and sizes at once; OnResize follows only a real change of size, never while loading.
     // A negative size counts as 0; a value out of range raises EInvalidOperation (MaxCoordinate).
-    // A plain move of a TMoveBatch does not come here (see there).
+    // A plain move of a TMoveBatch does not come here: no class overrides this yet, and a
+    // class that does must not be moved by a batch (TMoveBatch::Move refuses it at compile time
+    // where the control's class is known).
     virtual void SetBounds(int left, int top, int width, int height);
     TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
 
@@ -371,7 +374,12 @@ public:
 
     // Inline: a layout calls it for every child, and a plain move is a few compares. Without
     // children that its alignment moves, the parent has no plain move to tell from the others.
-    void Move(TControl& control, int left, int top) {
+    // A plain move skips SetBounds, so a class with its own SetBounds does not compile here
+    // (a class derived from `Control` is not seen: moving one is the caller's promise).
+    template <class Control> void Move(Control& control, int left, int top) {
+        static_assert(
+            std::is_same_v<decltype(&Control::SetBounds), void (TControl::*)(int, int, int, int)>,
+            "a control with its own SetBounds must be moved through it");
         if (FParent && control.FParent == FParent &&
             (FParent->FMovedChildren == 0 || !control.MovedByParent()) && InRange(left) &&
             InRange(top)) {
