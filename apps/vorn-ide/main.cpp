@@ -164,12 +164,25 @@ void ShowLive(screen::TLiveScreen& live, TSession& session) {
     live.Update();
 }
 
+// The folder of the IDE's executable and settings file, made before the IDE starts so that a
+// --root that cannot hold it is refused as a bad option, in the program's own words.
+bool MakeIdeFolder(const std::string& root) {
+    const std::filesystem::path bin = std::filesystem::path(SettingsFileOf(root)).parent_path();
+    std::error_code error;
+    std::filesystem::create_directories(bin, error);
+    if (!error) return true;
+    std::cerr << "vorn-ide: cannot make the IDE's folder " << bin.string() << ": "
+              << error.message() << "\n";
+    return false;
+}
+
 int Run(const TOptions& options) {
     std::optional<TInput> input = OpenInput(options);
     if (!input) {
         std::cerr << "vorn-ide: cannot read the script " << *options.Script << "\n";
         return 2;
     }
+    if (!MakeIdeFolder(options.Root)) return 2;
     const bool interactive = input->Terminal || input->Live;
     if (interactive || options.Gui)
         vcl::Application->SetClock(std::make_unique<vcl::TSystemClock>());
