@@ -7,18 +7,6 @@
 
 #include <sstream>
 
-namespace {
-
-std::string Quoted(const std::string& word) {
-    if (!word.empty() && word.find_first_of(" \t\r\"") == word.npos) return word;
-    std::string quoted = "\"";
-    for (char c : word)
-        quoted += c == '"' ? std::string(2, c) : std::string(1, c);
-    return quoted + "\"";
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::istringstream text{std::string(fuzz::Bytes(data, size))};
     vornide::TScriptReader reader([&]() -> std::optional<std::string> {
@@ -31,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             fuzz::Require(!line->Words.empty(), "a command has words");
             std::string joined;
             for (const std::string& word : line->Words)
-                joined += (joined.empty() ? "" : " ") + Quoted(word);
+                joined += (joined.empty() ? "" : " ") + vornide::QuotedWord(word);
             fuzz::Require(vornide::SplitWords(joined) == line->Words, "the words read back");
         }
     } catch (const vornide::EScriptError&) {

@@ -120,7 +120,8 @@ const TCommand& FindCommand(const std::vector<std::string>& words) {
     const std::string& name = words.front();
     const auto command =
         std::find_if(table.begin(), table.end(), [&](const TCommand& c) { return name == c.Name; });
-    if (command == table.end()) throw EScriptError("unknown command " + name + " (try help)");
+    if (command == table.end())
+        throw EScriptError("unknown command " + QuotedWord(name) + " (try help)");
     const int count = static_cast<int>(words.size()) - 1;
     if (count < command->MinArgs || (command->MaxArgs >= 0 && count > command->MaxArgs))
         throw EScriptError("usage: " + Usage(*command));

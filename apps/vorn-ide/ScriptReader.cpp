@@ -40,6 +40,14 @@ std::vector<std::string> SplitWords(const std::string& line) {
     }
 }
 
+std::string QuotedWord(const std::string& word) {
+    if (!word.empty() && word.find_first_of(" \t\r\"") == word.npos) return word;
+    std::string quoted = "\"";
+    for (char c : word)
+        quoted += c == '"' ? std::string(2, c) : std::string(1, c);
+    return quoted + "\"";
+}
+
 TScriptReader::TScriptReader(std::function<std::optional<std::string>()> nextLine)
     : FNextLine(std::move(nextLine)) {}
 

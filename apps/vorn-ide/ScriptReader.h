@@ -17,6 +17,10 @@ struct TScriptLine {
 // EScriptError for a quoted word that does not end on its line.
 std::vector<std::string> SplitWords(const std::string& line);
 
+// `word` as a script writes it: in quotes when it is empty or holds a blank or a quote, so that
+// SplitWords reads it back as the one word.
+std::string QuotedWord(const std::string& word);
+
 class TScriptReader {
 public:
     // `nextLine` gives the source's lines in order and nothing at its end.
