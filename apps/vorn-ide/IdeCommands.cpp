@@ -116,6 +116,9 @@ void Designer(TSession& session, const TArgs& args) {
     else
         arity(2, "ACTION ROOT");
     if (action == "open") {
+        // The root names a class: a word that is no identifier cannot be one.
+        if (!vcl::IsValidIdent(root))
+            throw EScriptError("'" + root + "' is not a valid class name");
         const auto designers = ide.Designers();
         if (std::ranges::any_of(designers, [&](const auto& d) { return d.Root == root; }))
             throw EScriptError("a designer " + root + " is open already");
