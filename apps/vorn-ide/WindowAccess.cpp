@@ -2,6 +2,7 @@
 
 #include "Arguments.h"
 
+#include "Input.h"
 #include "TypInfo.h"
 
 #include "ide/Ide.h"
@@ -65,10 +66,7 @@ bool Usable(const vcl::TControl& control) {
 
 void ClickControl(vcl::TControl& control) {
     if (!Usable(control)) return;
-    const int x = control.Width() / 2;
-    const int y = control.Height() / 2;
-    control.MouseDown(vcl::mbLeft, {}, x, y);
-    control.MouseUp(vcl::mbLeft, {}, x, y);
+    vcl::Input().ClickOn(control, {control.Width() / 2, control.Height() / 2});
 }
 
 } // namespace vornide

@@ -122,6 +122,17 @@ void TInput::MoveOver(TControl& control, TShiftState shift, TPoint client) {
     if (FMouseControl == &control) control.MouseMove(shift + FButtons, client.X, client.Y);
 }
 
+void TInput::ClickOn(TControl& control, TPoint client) {
+    PressOutsidePopups();
+    control.MouseDown(mbLeft, {}, client.X, client.Y);
+    control.MouseUp(mbLeft, {}, client.X, client.Y);
+}
+
+void TInput::PressOutsidePopups() {
+    CloseAllPopups();
+    if (FHintWindow) FHintWindow->CancelHint();
+}
+
 void TInput::MouseDown(TCustomForm* form, TPoint screen, TMouseButton button, TShiftState shift,
                        bool doubleClick) {
     FCursor = screen;
@@ -129,8 +140,7 @@ void TInput::MouseDown(TCustomForm* form, TPoint screen, TMouseButton button, TS
         FButtons = FButtons + ButtonFlag(button); // the release inside it chooses
         return;
     }
-    CloseAllPopups();
-    if (FHintWindow) FHintWindow->CancelHint();
+    PressOutsidePopups();
     if (BlockedByModal(form)) return;
     FButtons = FButtons + ButtonFlag(button);
     TControl* target = Target(form, screen);

@@ -75,6 +75,10 @@ public:
     // A script's mouse over a control: the same enter, leave and move as a person's, at
     // `client` in the control's client coordinates.
     void MoveOver(TControl& control, TShiftState shift, TPoint client);
+    // A script's left click on a control, at `client` in its client coordinates: the open
+    // popups close and the hint is cancelled as at a person's press, then the control gets the
+    // press and the release.
+    void ClickOn(TControl& control, TPoint client);
 
     TControl* MouseControl() const { return FMouseControl; }
     TControl* CaptureControl() const { return FCapture; }
@@ -102,6 +106,8 @@ private:
     void SetMouseControl(TControl* control);
     // Closes the open popups, the newest first.
     void CloseAllPopups();
+    // A button went down outside the open popups: they close and the hint is cancelled.
+    void PressOutsidePopups();
 
     TControl* FMouseControl = nullptr;
     TControl* FCapture = nullptr;
