@@ -45,7 +45,7 @@ void TDesktopForm::ZoomWindow() {
     if (FUnzoomedBounds) {
         const vcl::TRect r = *FUnzoomedBounds;
         FUnzoomedBounds.reset();
-        SetBounds(r.Left, r.Top, r.Width(), r.Height());
+        SetBoundsRect(r);
         return;
     }
     FUnzoomedBounds = BoundsRect();

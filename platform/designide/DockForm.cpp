@@ -43,6 +43,20 @@ void TDockableForm::ManualDock(vcl::TWinControl* site) {
 
 void TDockableForm::ManualFloat() { SetParent(nullptr); }
 
+void TDockableForm::SetParent(vcl::TWinControl* parent) {
+    const bool floated = !Floating() && !parent;
+    if (Floating() && parent) FFloatingPlace = BoundsRect();
+    TDesktopForm::SetParent(parent);
+    if (floated) SetBoundsRect(FFloatingPlace);
+}
+
+void TDockableForm::SetFloatingPlace(const vcl::TRect& place) {
+    if (Floating())
+        SetBoundsRect(place);
+    else
+        FFloatingPlace = place;
+}
+
 void TDockableForm::ForceShow() {
     for (vcl::TControl* control = this; control; control = control->Parent())
         control->Show();
@@ -52,10 +66,11 @@ void TDockableForm::SaveWindowState(vcl::TCustomIniFile* desktop, bool /*isProje
     const std::string& section = FDeskSection;
     desktop->WriteBool(section, "Visible", Visible());
     desktop->WriteString(section, "State", Floating() ? StateFloating : StateDocked);
-    desktop->WriteInteger(section, "Left", Left());
-    desktop->WriteInteger(section, "Top", Top());
-    desktop->WriteInteger(section, "Width", Width());
-    desktop->WriteInteger(section, "Height", Height());
+    const vcl::TRect place = FloatingPlace();
+    desktop->WriteInteger(section, "Left", place.Left);
+    desktop->WriteInteger(section, "Top", place.Top);
+    desktop->WriteInteger(section, "Width", place.Width());
+    desktop->WriteInteger(section, "Height", place.Height());
 }
 
 void TDockableForm::LoadWindowState(vcl::TCustomIniFile* desktop) {
@@ -68,9 +83,11 @@ void TDockableForm::LoadWindowState(vcl::TCustomIniFile* desktop) {
         const int value = desktop->ReadInteger(section, key, current);
         return value < least || value > vcl::MaxCoordinate ? current : value;
     };
-    SetBounds(coordinate("Left", Left(), -vcl::MaxCoordinate),
-              coordinate("Top", Top(), -vcl::MaxCoordinate), coordinate("Width", Width(), 1),
-              coordinate("Height", Height(), 1));
+    const vcl::TRect current = FloatingPlace();
+    SetFloatingPlace(vcl::Bounds(coordinate("Left", current.Left, -vcl::MaxCoordinate),
+                                 coordinate("Top", current.Top, -vcl::MaxCoordinate),
+                                 coordinate("Width", current.Width(), 1),
+                                 coordinate("Height", current.Height(), 1)));
     // The saved place stands: showing the window does not centre it anew.
     SetPosition(vcl::poDesigned);
     // Any state but docked floats: a window is never lost in a site that is not there.

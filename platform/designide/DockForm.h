@@ -38,12 +38,19 @@ public:
     // Docks into `site`; nothing when the window may not dock or there is no site.
     void ManualDock(vcl::TWinControl* site);
     void ManualFloat();
+    // However it docks, the site places the window, which keeps its floating place; however
+    // it floats, it goes back there.
+    void SetParent(vcl::TWinControl* parent) override;
+    // Where the window stands when it floats: its bounds while floating, else the place it
+    // had when it docked (or that the desktop restored since).
+    vcl::TRect FloatingPlace() const { return Floating() ? BoundsRect() : FFloatingPlace; }
 
     // Shows the window even where its dock site is hidden: the window and every parent.
     void ForceShow();
 
-    // Writes the window's state to section DeskSection() of `desktop`. The state is the
-    // same for the default and for a project desktop.
+    // Writes the window's state to section DeskSection() of `desktop`: visibility, docked or
+    // floating, and the floating place. The state is the same for the default and for a
+    // project desktop.
     virtual void SaveWindowState(vcl::TCustomIniFile* desktop, bool isProject);
     // Restores what SaveWindowState wrote; a missing section leaves the window as it is.
     virtual void LoadWindowState(vcl::TCustomIniFile* desktop);
@@ -55,7 +62,9 @@ protected:
     void CreateParams();
 
 private:
+    void SetFloatingPlace(const vcl::TRect& place);
     std::string FDeskSection;
+    vcl::TRect FFloatingPlace;
     bool FAutoSave = false;
     bool FSaveStateNecessary = false;
     bool FDockable = true;

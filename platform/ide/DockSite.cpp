@@ -6,6 +6,28 @@
 
 namespace ide {
 
+void TDockSite::ChildInserted(vcl::TControl* control) {
+    FOwnHeights[control] = control->Height();
+    control->SetAlign(vcl::alLeft);
+}
+
+void TDockSite::ChildRemoved(vcl::TControl* control) {
+    FOwnHeights.erase(control);
+    // Floating again, the window is placed by itself, not by the site.
+    control->SetAlign(vcl::alNone);
+    FitForm();
+}
+
+void TDockSite::AlignControls() {
+    for (int i = 0; i < ControlCount(); ++i) {
+        const vcl::TControl* control = Controls(i);
+        if (control->Height() != FLaidHeight) FOwnHeights[control] = control->Height();
+    }
+    FitForm();
+    vcl::TPanel::AlignControls();
+    FLaidHeight = ClientHeight();
+}
+
 void TDockSite::FitForm() {
     vcl::TCustomForm* form = vcl::GetParentForm(this);
     if (!form || Destroying() || form->Destroying()) return;
@@ -13,15 +35,20 @@ void TDockSite::FitForm() {
         FBaseForm = form->BoundsRect();
         FBaseSite = BoundsRect();
     }
-    int right = 0;
-    int bottom = 0;
+    // What the windows shown in the site need, with the site's frame around them.
+    int width = 0;
+    int height = 0;
     for (int i = 0; i < ControlCount(); ++i) {
-        right = std::max(right, Controls(i)->Left() + Controls(i)->Width());
-        bottom = std::max(bottom, Controls(i)->Top() + Controls(i)->Height());
+        const vcl::TControl* control = Controls(i);
+        if (!control->Visible()) continue;
+        width += control->Width();
+        height = std::max(height, FOwnHeights[control]);
     }
-    const int width = FBaseForm.Width() + std::max(0, right - FBaseSite.Width());
-    const int height = FBaseForm.Height() + std::max(0, bottom - FBaseSite.Height());
-    form->SetBounds(form->Left(), form->Top(), width, height);
+    width += Width() - ClientWidth();
+    height += Height() - ClientHeight();
+    form->SetBounds(form->Left(), form->Top(),
+                    FBaseForm.Width() + std::max(0, width - FBaseSite.Width()),
+                    FBaseForm.Height() + std::max(0, height - FBaseSite.Height()));
 }
 
 } // namespace ide

@@ -87,6 +87,7 @@ public:
     // where the control's class is known).
     virtual void SetBounds(int left, int top, int width, int height);
     TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
+    void SetBoundsRect(const TRect& r) { SetBounds(r.Left, r.Top, r.Width(), r.Height()); }
 
     int ClientWidth() const;
     void SetClientWidth(int width);

@@ -33,6 +33,7 @@ TEST_F(DesktopTest, ASavedWindowIsShownOnceItsPackageLoadsAndSavedAtQuit) {
     EXPECT_EQ(Ide.Focused(), "TestWindow");
 
     Ide.FloatWindow(window);
+    EXPECT_EQ(window->BoundsRect(), vcl::Bounds(5, 6, 70, 80)) << "the saved floating place";
     window->SetBounds(10, 20, 300, 400);
     Ide.Terminate();
     EXPECT_TRUE(Ide.Terminated());
@@ -55,20 +56,42 @@ TEST_F(DesktopTest, ADesktopFileThatCannotBeWrittenStillLetsTheIdeShutDown) {
     EXPECT_EQ(ProbeLog().back(), "fini") << "the package was unloaded";
 }
 
-TEST_F(DesktopTest, TheMainFormGrowsToShowADockedWindowAtItsPlaceAndShrinksWhenItFloats) {
+TEST_F(DesktopTest, ADockedWindowSitsFlushInTheSiteAndFloatsBackToItsPlace) {
     Start();
     vcl::TForm* main = Ide.MainForm();
     const vcl::TRect before = main->BoundsRect();
-    const vcl::TRect site = Ide.DockSite()->BoundsRect();
+    vcl::TWinControl* site = Ide.DockSite();
+    const vcl::TRect siteBefore = site->BoundsRect();
+    const int siteFrame = site->Height() - site->ClientHeight();
     vcl::TOwned<toolsapi::TDockableForm> window(new toolsapi::TDockableForm(nullptr));
     window->SetBounds(392, 66, 239, 635);
+    window->Show();
     Ide.DockWindow(window.get());
-    // The window keeps its place, which the desktop file stores, and the form makes room.
-    EXPECT_EQ(window->BoundsRect(), vcl::Bounds(392, 66, 239, 635));
-    EXPECT_EQ(Ide.DockSite()->Height(), 66 + 635);
-    EXPECT_EQ(main->Height(), before.Height() + 66 + 635 - site.Height());
+    // At the site's left edge, its own width; the form grows by what the window's height
+    // needs, not by where it floated.
+    EXPECT_EQ(window->BoundsRect(), vcl::Bounds(0, 0, 239, 635));
+    EXPECT_EQ(site->ClientHeight(), 635);
+    EXPECT_EQ(main->Height(), before.Height() + 635 + siteFrame - siteBefore.Height());
     EXPECT_EQ(main->Width(), before.Width());
+
+    // A docked window that asks for another height gets it, and the form follows; a closed
+    // one gives the room back.
+    window->SetHeight(400);
+    EXPECT_EQ(site->ClientHeight(), 400);
+    EXPECT_EQ(window->Height(), 400);
+    window->Hide();
+    EXPECT_EQ(main->BoundsRect(), before);
+    window->Show();
+    EXPECT_EQ(site->ClientHeight(), 400);
+    // The desktop keeps the floating place of a docked window.
+    vcl::TMemIniFile desktop(Root + "/delphi.dsk");
+    window->SetDeskSection("TestWindow");
+    window->SaveWindowState(&desktop, false);
+    EXPECT_EQ(desktop.ReadInteger("TestWindow", "Left", 0), 392);
+    EXPECT_EQ(desktop.ReadInteger("TestWindow", "Height", 0), 635);
+
     Ide.FloatWindow(window.get());
+    EXPECT_EQ(window->BoundsRect(), vcl::Bounds(392, 66, 239, 635));
     EXPECT_EQ(main->BoundsRect(), before);
 }
 
