@@ -16,10 +16,14 @@ template <class F> void EachChild(TControl& control, F f) {
             f(*parent->Controls(i));
 }
 
-// The form whose back buffer shows `control`, or null: a control outside a form, or on one
-// hidden or being destroyed, marks nothing (a form repaints whole when it is shown).
+// The form whose back buffer shows `control`, or null: a control outside a form, hidden or on
+// a hidden parent, or on a form hidden or being destroyed, marks nothing (what is hidden paints
+// nothing, and a form repaints whole when it is shown).
 TCustomForm* PaintingForm(const TControl& control) {
-    TCustomForm* form = GetParentForm(&control);
+    const TControl* top = &control;
+    for (; top->Parent(); top = top->Parent())
+        if (!top->Visible()) return nullptr;
+    TCustomForm* form = const_cast<TControl*>(top)->AsForm();
     return form && form->Visible() && !form->Destroying() ? form : nullptr;
 }
 } // namespace
@@ -215,8 +219,10 @@ TPoint TControl::ScreenToClient(TPoint point) const {
 
 void TControl::SetVisible(bool visible) {
     if (visible == FVisible) return;
+    // Marked while shown: before it hides, where it was; once it shows, where it is.
+    if (!visible) Invalidate();
     FVisible = visible;
-    Invalidate();
+    if (visible) Invalidate();
     if (FParent && FAlign != alNone) FParent->Realign();
 }
 

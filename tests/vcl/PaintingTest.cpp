@@ -204,6 +204,33 @@ TEST_F(Painting, AnUpdatePaintsTheShownFormOnceThenOnlyWhatWasInvalidated) {
     EXPECT_EQ(picture.Pixel(30, 10), clSilver); // the parent's ground where it was
 }
 
+TEST_F(Painting, WhatIsHiddenMarksNothingUntilItShowsAndHidingMarksWhereItWas) {
+    Form->Show();
+    Form->Update();
+    Form->TakePaintedRects();
+    Probes[0]->Hide();
+    Form->Update();
+    EXPECT_EQ(Form->TakePaintedRects(), (std::vector<TRect>{Rect(10, 10, 20, 20)}));
+    // A hidden control, and one on a hidden parent, change without a repaint.
+    Probes[0]->SetColor(clGreen);
+    Probes[0]->SetBounds(0, 20, 10, 10);
+    Form->Update();
+    EXPECT_TRUE(Form->TakePaintedRects().empty());
+    Panel->Hide();
+    Form->Update();
+    Form->TakePaintedRects();
+    Probes[1]->SetColor(clGreen);
+    Form->Update();
+    EXPECT_TRUE(Form->TakePaintedRects().empty());
+    Panel->Show();
+    Probes[0]->Show();
+    Form->Update();
+    const TBitmap& picture = Form->BackBuffer();
+    EXPECT_EQ(picture.Pixel(10, 30), clGreen);
+    EXPECT_EQ(picture.Pixel(30, 10), clGreen);
+    EXPECT_EQ(picture.Pixel(10, 10), clSilver);
+}
+
 TEST_F(Painting, NeighboursRepaintAsOneAreaAndControlsApartAsTwo) {
     Form->Show();
     Form->Update();
