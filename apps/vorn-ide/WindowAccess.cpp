@@ -32,6 +32,12 @@ vcl::TCustomForm& RequireDialog() {
     throw EScriptError("no dialog is open");
 }
 
+void RequireNoDialog() {
+    if (const vcl::TCustomForm* dialog = ModalDialog())
+        throw EScriptError("the dialog \"" + dialog->Caption() +
+                           "\" is open: the windows under it take no input");
+}
+
 vcl::TControl& FindControl(const ide::TIde& ide, const std::string& name) {
     if (auto* control = FindPart<vcl::TControl>(ModalDialog(), name)) return *control;
     if (auto* control = FindPart<vcl::TControl>(PaletteWindow(ide), name)) return *control;

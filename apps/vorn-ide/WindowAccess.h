@@ -28,6 +28,8 @@ vcl::TCustomForm& RequirePaletteWindow(const ide::TIde& ide);
 vcl::TCustomForm* ModalDialog();
 // EScriptError "no dialog is open" when there is none.
 vcl::TCustomForm& RequireDialog();
+// EScriptError while a modal dialog is shown: the windows under it take no input from a person.
+void RequireNoDialog();
 
 // The component of that name owned by `owner`, when it is a T; else nothing.
 template <class T> T* FindPart(const vcl::TComponent* owner, const std::string& name) {

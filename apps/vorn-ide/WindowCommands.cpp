@@ -62,6 +62,7 @@ int ItemNamed(const vcl::TMenuItem& parent, const std::string& word, const std::
 } // namespace
 
 void View(TSession& session, const TArgs&) {
+    RequireNoDialog();
     const std::vector<std::string> items = session.Ide().ViewMenuCaptions();
     const int count = static_cast<int>(items.size());
     const int item = FindItem(
@@ -69,13 +70,23 @@ void View(TSession& session, const TArgs&) {
     session.Ide().ViewMenuItemClick(items[item]);
 }
 
-void Dock(TSession& session, const TArgs&) { session.Ide().DockWindow(&DockableWindow(session)); }
+void Dock(TSession& session, const TArgs&) {
+    RequireNoDialog();
+    session.Ide().DockWindow(&DockableWindow(session));
+}
 
-void Float(TSession& session, const TArgs&) { session.Ide().FloatWindow(&DockableWindow(session)); }
+void Float(TSession& session, const TArgs&) {
+    RequireNoDialog();
+    session.Ide().FloatWindow(&DockableWindow(session));
+}
 
-void Close(TSession& session, const TArgs&) { Window(session).Close(); }
+void Close(TSession& session, const TArgs&) {
+    RequireNoDialog();
+    Window(session).Close();
+}
 
 void Resize(TSession& session, const TArgs& args) {
+    RequireNoDialog();
     vcl::TCustomForm& window = Window(session);
     const int width = IntArgument(args[0], "the width", 0, vcl::MaxCoordinate);
     const int height = IntArgument(args[1], "the height", 0, vcl::MaxCoordinate);
