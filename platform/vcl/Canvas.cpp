@@ -261,6 +261,33 @@ void TCanvas::FillSolid(TRect rect) {
     FSurface->PixelsChanged();
 }
 
+// Each device pixel is its source pixel's, or stays as it is where that one is transparent:
+// what Cairo's nearest sampling of the masked copy writes, written directly, as a glyph is
+// drawn on every repaint of its button.
+bool TCanvas::CopyUnstretched(const TRect& dest, const TPixelBuffer& pixels, const TRect& src,
+                              TColor transparent) {
+    if (dest.Width() != src.Width() || dest.Height() != src.Height()) return false;
+    const TRect from = IntersectRect(src, Rect(0, 0, pixels.Width, pixels.Height));
+    // From a source pixel to where it lands on the bitmap, in logical pixels.
+    const TPoint shift{dest.Left - src.Left + FOrigin.X, dest.Top - src.Top + FOrigin.Y};
+    const TRect area = IntersectRect(
+        Rect(from.Left + shift.X, from.Top + shift.Y, from.Right + shift.X, from.Bottom + shift.Y),
+        VisibleClip());
+    if (area.IsEmpty()) return true;
+    const uint32_t skipped = PixelOf(transparent);
+    TPixelBuffer& target = FSurface->FPixels;
+    for (int y = area.Top * FScale; y < area.Bottom * FScale; ++y) {
+        uint32_t* row = &target.At(0, y);
+        const int sy = y / FScale - shift.Y;
+        for (int x = area.Left; x < area.Right; ++x) {
+            const uint32_t p = pixels.At(x - shift.X, sy);
+            if (p != skipped) std::fill_n(row + x * FScale, FScale, 0xFF000000u | p);
+        }
+    }
+    FSurface->PixelsChanged();
+    return true;
+}
+
 void TCanvas::FrameRect(const TRect& r) {
     if (r.IsEmpty() || !Reaches(r)) return;
     TContext* c = Begin();
@@ -470,7 +497,9 @@ void TCanvas::DrawBitmap(const TRect& dest, const TBitmap& bitmap, const TRect& 
                          TColor transparent) {
     if (transparent == clNone || &bitmap == FSurface)
         return DrawPixels(dest, bitmap.FPixels, src, transparent);
-    if (!Copies(dest, bitmap.FPixels, src)) return;
+    if (!Copies(dest, bitmap.FPixels, src) ||
+        CopyUnstretched(dest, bitmap.FPixels, src, transparent))
+        return;
     if (!bitmap.FMasked || bitmap.FMasked->Transparent != transparent)
         bitmap.FMasked = std::make_unique<TBitmap::TMasked>(
             transparent, SourceSurface(bitmap.FPixels, transparent));

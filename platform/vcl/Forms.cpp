@@ -416,8 +416,13 @@ TRect TCustomForm::CloseBoxRect() const {
 void TCustomForm::Paint(TCanvas& canvas) const {
     const TRect f = Frame();
     TRect r = Rect(0, 0, Width(), Height());
+    const TRect client = Rect(f.Left, f.Top, Width() - f.Right, Height() - f.Bottom);
+    // The frame around the client area, in four strips: the client area is filled once, last.
     canvas.Brush()->SetColor(clBtnFace);
-    canvas.FillRect(r);
+    canvas.FillRect(Rect(0, 0, r.Right, client.Top));
+    canvas.FillRect(Rect(0, client.Bottom, r.Right, r.Bottom));
+    canvas.FillRect(Rect(0, client.Top, client.Left, client.Bottom));
+    canvas.FillRect(Rect(client.Right, client.Top, r.Right, client.Bottom));
     // The title bar and the menu bar lay out text: only when the repainted part reaches them.
     const TRect clip = canvas.ClipRect();
     const TRect top = BorderFrame();
@@ -431,7 +436,7 @@ void TCustomForm::Paint(TCanvas& canvas) const {
     if (FMenu && !IntersectRect(clip, menuBar).IsEmpty())
         PaintMenuBar(canvas, *FMenu->Items(), menuBar, FMenu->DroppedItem());
     canvas.Brush()->SetColor(Color());
-    canvas.FillRect(Rect(f.Left, f.Top, Width() - f.Right, Height() - f.Bottom));
+    canvas.FillRect(client);
 }
 
 void TCustomForm::PaintTitleBar(TCanvas& canvas) const {

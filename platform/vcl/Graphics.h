@@ -388,6 +388,10 @@ private:
     TContext* Begin() const;
     void End();
     void FillSolid(TRect rect);
+    // Draws `src` of `pixels` into `dest` of the same size, leaving out `transparent`; false,
+    // drawing nothing, when `dest` stretches `src`.
+    bool CopyUnstretched(const TRect& dest, const TPixelBuffer& pixels, const TRect& src,
+                         TColor transparent);
     // Whether drawing `src` of `pixels` into `dest` can change a pixel.
     bool Copies(const TRect& dest, const TPixelBuffer& pixels, const TRect& src) const;
     // The part of the bitmap drawing reaches, in logical pixels of the bitmap.
