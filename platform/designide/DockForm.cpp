@@ -4,11 +4,32 @@
 #include "IniFiles.h"
 #include "Published.h"
 
+#include <algorithm>
+
 namespace toolsapi {
 
 namespace {
 const char* const StateDocked = "Docked";
 const char* const StateFloating = "Floating";
+
+// How much of a title bar's width must show on the screen for a person to grab it.
+constexpr int GrabWidth = 32;
+
+// `place` as it is when its title bar (the top `titleHeight` pixels) lies on `screen` wide
+// enough to grab; otherwise moved, at its size, as far onto the screen as it fits, so that a
+// desktop saved on a larger screen leaves no window out of reach.
+vcl::TRect ReachablePlace(const vcl::TRect& place, const vcl::TRect& screen, int titleHeight) {
+    const bool reachable = place.Top >= screen.Top && place.Top + titleHeight <= screen.Bottom &&
+                           place.Right >= screen.Left + GrabWidth &&
+                           place.Left <= screen.Right - GrabWidth;
+    if (reachable) return place;
+    const auto onto = [](int at, int size, int low, int high) {
+        return std::max(low, std::min(at, high - size));
+    };
+    return vcl::Bounds(onto(place.Left, place.Width(), screen.Left, screen.Right),
+                       onto(place.Top, place.Height(), screen.Top, screen.Bottom), place.Width(),
+                       place.Height());
+}
 } // namespace
 
 const vcl::TClassInfo& TDockableForm::StaticClass() {
@@ -84,10 +105,12 @@ void TDockableForm::LoadWindowState(vcl::TCustomIniFile* desktop) {
         return value < least || value > vcl::MaxCoordinate ? current : value;
     };
     const vcl::TRect current = FloatingPlace();
-    SetFloatingPlace(vcl::Bounds(coordinate("Left", current.Left, -vcl::MaxCoordinate),
-                                 coordinate("Top", current.Top, -vcl::MaxCoordinate),
-                                 coordinate("Width", current.Width(), 1),
-                                 coordinate("Height", current.Height(), 1)));
+    const vcl::TRect saved = vcl::Bounds(coordinate("Left", current.Left, -vcl::MaxCoordinate),
+                                         coordinate("Top", current.Top, -vcl::MaxCoordinate),
+                                         coordinate("Width", current.Width(), 1),
+                                         coordinate("Height", current.Height(), 1));
+    SetFloatingPlace(ReachablePlace(
+        saved, vcl::Rect(0, 0, vcl::Screen->Width(), vcl::Screen->Height()), Frame().Top));
     // The saved place stands: showing the window does not centre it anew.
     SetPosition(vcl::poDesigned);
     // Any state but docked floats: a window is never lost in a site that is not there.

@@ -2,6 +2,7 @@
 // of windows docked into a desktop form.
 #include "DesignHost.h"
 #include "DockForm.h"
+#include "Forms.h"
 #include "IniFiles.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,41 @@ TEST_F(DockableFormTest, ADamagedPlaceKeepsTheWindowsOwnAndTheRestOfItsState) {
     Desktop->WriteString("VornPalette", "Height", "-5");
     window->LoadWindowState(Desktop.get());
     EXPECT_EQ(window->BoundsRect(), vcl::Bounds(10, 20, 30, 50));
+}
+
+TEST_F(DockableFormTest, APlaceWhoseTitleBarIsOffTheScreenComesBackOntoIt) {
+    const int screenWidth = vcl::Screen->Width(), screenHeight = vcl::Screen->Height();
+    vcl::Screen->SetSize(1280, 1024);
+    struct Case {
+        const char* What;
+        vcl::TRect Saved, Restored;
+    };
+    for (const Case c : {
+             Case{"saved on a larger screen", vcl::Bounds(1700, 1100, 239, 643),
+                  vcl::Bounds(1280 - 239, 1024 - 643, 239, 643)},
+             Case{"title bar above the screen", vcl::Bounds(100, -40, 300, 200),
+                  vcl::Bounds(100, 0, 300, 200)},
+             Case{"too little of it left of the screen", vcl::Bounds(-280, 100, 300, 200),
+                  vcl::Bounds(0, 100, 300, 200)},
+             Case{"larger than the screen", vcl::Bounds(2000, 50, 1400, 1100),
+                  vcl::Bounds(0, 0, 1400, 1100)},
+             Case{"partly off, still grabbable", vcl::Bounds(1240, 1000, 300, 200),
+                  vcl::Bounds(1240, 1000, 300, 200)},
+         }) {
+        SCOPED_TRACE(c.What);
+        for (const char* state : {"Floating", "Docked"}) {
+            Desktop->WriteString("VornPalette", "State", state);
+            Desktop->WriteInteger("VornPalette", "Left", c.Saved.Left);
+            Desktop->WriteInteger("VornPalette", "Top", c.Saved.Top);
+            Desktop->WriteInteger("VornPalette", "Width", c.Saved.Width());
+            Desktop->WriteInteger("VornPalette", "Height", c.Saved.Height());
+            auto window = NewWindow("VornPalette");
+            window->LoadWindowState(Desktop.get());
+            window->ManualFloat();
+            EXPECT_EQ(window->BoundsRect(), c.Restored) << state;
+        }
+    }
+    vcl::Screen->SetSize(screenWidth, screenHeight);
 }
 
 TEST_F(DockableFormTest, FreeingSavesThePlaceOnlyWhenAutoSavedAndNeeded) {
