@@ -136,7 +136,7 @@ TStrings* TValueListEditor::PickList(int index) {
     return prop->PickList();
 }
 
-void TValueListEditor::UserSetValue(int index, const std::string& value) {
+void TValueListEditor::UserSetValue(int index, std::string value) {
     const TItemProp* prop = ItemProps(index);
     const std::string key = Keys(index);
     if (prop->EditStyle() == esPickList) {

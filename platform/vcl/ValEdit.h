@@ -91,8 +91,9 @@ public:
     // The choices for a row: the row's pick list, after OnGetPickList has filled it.
     TStrings* PickList(int index);
     // The user sets a row's value: a pick-list row takes only a value of its pick list, a
-    // read-only row nothing else. EInvalidOperation otherwise.
-    void UserSetValue(int index, const std::string& value);
+    // read-only row nothing else. EInvalidOperation otherwise. The value is a copy: the one
+    // chosen may be an item of the pick list, which OnGetPickList fills anew for the check.
+    void UserSetValue(int index, std::string value);
     // The current row (the one last edited or pressed; 0 at first).
     int Row() const { return FRow; }
     // The first row in view.

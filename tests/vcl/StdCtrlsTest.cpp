@@ -187,6 +187,17 @@ TEST_F(ControlsOnAForm, ValueListRowsKeepTheirItemPropsAndPickListsGuardTheValue
     EXPECT_THROW(editor->UserSetValue(0, "Web"), EInvalidOperation);
     EXPECT_THROW(editor->ItemProps("Web"), EListError);
     EXPECT_EQ(Events, (std::vector<std::string>{"Samples", "Samples"}));
+    // A value that is an item of the pick list itself, as the open list chooses it, stays whole
+    // while the handler fills the list anew, here with more groups than before.
+    std::string groups = "\"The first group of a long name\",\"The second group of a long name\"";
+    editor->OnGetPickList = [&groups](TObject*, const std::string&, TStrings* values) {
+        values->SetCommaText(groups);
+    };
+    const std::string& chosen = editor->PickList(0)->Strings(1);
+    for (int i = 0; i < 64; ++i)
+        groups += ",\"Another group of a long name " + std::to_string(i) + "\"";
+    editor->UserSetValue(0, chosen);
+    EXPECT_EQ(editor->Strings()->Values("Samples"), "The second group of a long name");
 
     editor->ColWidths()->SetCommaText("200,230");
     EXPECT_EQ(editor->ColWidth(1), 230);
