@@ -50,7 +50,12 @@ void Pick(TSession&, const TArgs& args) {
     if (!Usable(editor)) return;
     const int row = FindItem(
         editor.RowCount(), [&](int i) { return editor.Keys(i); }, args[0], "page row");
-    if (args.size() == 1) return editor.DropDownPickList(row);
+    if (args.size() == 1) {
+        // Such a row shows no drop button to press.
+        if (editor.ItemProps(row)->EditStyle() != vcl::esPickList)
+            throw EScriptError("the row of page \"" + args[0] + "\" has no pick list");
+        return editor.DropDownPickList(row);
+    }
     const vcl::TStrings& choices = *editor.PickList(row);
     const int choice = FindItem(
         choices.Count(), [&](int i) { return choices[i]; }, args[1], "group");
