@@ -151,7 +151,8 @@ const std::string& UsageText() {
         "  --scale N           draw every picture N times larger (1 to 4)\n"
         "  --gui               real windows on the display, on the system clock; without a\n"
         "                      SCRIPT the IDE runs until its main form is closed\n"
-        "  --help              this text and the commands; --version: the program's version\n";
+        "  --help              this text, then the commands\n"
+        "  --version           the program's version\n";
     return text;
 }
 
