@@ -276,12 +276,19 @@ bool TCanvas::CopyUnstretched(const TRect& dest, const TPixelBuffer& pixels, con
     if (area.IsEmpty()) return true;
     const uint32_t skipped = PixelOf(transparent);
     TPixelBuffer& target = FSurface->FPixels;
-    for (int y = area.Top * FScale; y < area.Bottom * FScale; ++y) {
-        uint32_t* row = &target.At(0, y);
-        const int sy = y / FScale - shift.Y;
-        for (int x = area.Left; x < area.Right; ++x) {
-            const uint32_t p = pixels.At(x - shift.X, sy);
-            if (p != skipped) std::fill_n(row + x * FScale, FScale, 0xFF000000u | p);
+    const int scale = FScale;
+    for (int y = area.Top * scale; y < area.Bottom * scale; ++y) {
+        uint32_t* out = &target.At(area.Left * scale, y);
+        const uint32_t* in = &pixels.Data[static_cast<size_t>(y / scale - shift.Y) *
+                                              static_cast<size_t>(pixels.Width) +
+                                          static_cast<size_t>(area.Left - shift.X)];
+        for (int x = 0; x < area.Width(); ++x, out += scale) {
+            const uint32_t p = in[x] & 0xFFFFFF;
+            if (p == skipped) continue;
+            if (scale == 1)
+                *out = 0xFF000000u | p;
+            else
+                std::fill_n(out, scale, 0xFF000000u | p);
         }
     }
     FSurface->PixelsChanged();

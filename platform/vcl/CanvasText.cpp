@@ -1,5 +1,6 @@
 // Text on a canvas through Pango, fonts found by fontconfig.
 #include "CanvasContext.h"
+#include "TextMasks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -169,7 +170,12 @@ void TCanvas::TextRect(TRect& rect, const std::string& text, TTextFormat format)
     }
     SetSourceColor(cr, FFont->Color());
     cairo_move_to(cr, left, top);
-    pango_cairo_show_layout(cr, layout);
+    const bool lines = accelerator >= 0 || FFont->Style().Contains(fsUnderline) ||
+                       FFont->Style().Contains(fsStrikeOut);
+    if (lines)
+        pango_cairo_show_layout(cr, layout);
+    else
+        ShowKeptLayout(cr, layout, FScale);
     g_object_unref(layout);
     End();
 }

@@ -313,6 +313,29 @@ TEST(Canvas, ABitmapDrawnAgainAfterItsPixelsChangedDrawsTheNewOnes) {
     }
 }
 
+// A transparent bitmap drawn at its own size is copied by the canvas itself: it lands as
+// Cairo draws the same pixels, at every scale, through a viewport that clips it.
+TEST(Canvas, AnUnstretchedTransparentBitmapLandsAsCairoDrawsIt) {
+    auto source = Filled(5, 4, clGreen); // its bottom-left pixel: the transparent colour
+    source->Canvas()->Brush()->SetColor(clRed);
+    source->Canvas()->FillRect(Rect(2, 0, 5, 2));
+    source->SetPixel(0, 0, clBlue);
+    source->SetTransparent(true);
+    for (int scale : {1, 2, 3}) {
+        auto copied = Filled(12 * scale, 10 * scale, clWhite);
+        auto drawn = Filled(12 * scale, 10 * scale, clWhite);
+        for (TBitmap* b : {copied.get(), drawn.get()}) {
+            b->Canvas()->SetScale(scale);
+            b->Canvas()->SetViewport({3, 2}, Rect(4, 2, 8, 5));
+        }
+        const TRect src = Rect(-1, 0, 4, 4), dest = Bounds(0, -1, 5, 4);
+        copied->Canvas()->DrawBitmap(dest, *source, src, clGreen);
+        drawn->Canvas()->DrawPixels(dest, source->Pixels(), src, clGreen);
+        EXPECT_EQ(copied->Pixels(), drawn->Pixels()) << scale;
+        EXPECT_NE(copied->Pixels(), Filled(12 * scale, 10 * scale, clWhite)->Pixels()) << scale;
+    }
+}
+
 TEST(Canvas, StretchDrawAndCopyRectScaleTheSource) {
     auto source = Filled(2, 2, clBlue);
     source->SetPixel(1, 0, clYellow);

@@ -91,11 +91,20 @@ TEST(CanvasText, TextDrawnAgainAfterAChangeOfFontOrScaleShowsTheNewLook) {
         {"underline", [](TCanvas& c) { c.Font()->SetStyle({fsUnderline}); }},
         {"strike-out", [](TCanvas& c) { c.Font()->SetStyle({fsStrikeOut}); }},
         {"scale", [](TCanvas& c) { c.SetScale(2); }},
+        {"place",
+         [](TCanvas& c) {
+             c.SetViewport({7, 3}, Rect(0, 0, 120, 40));
+         }},
+        {"place at scale",
+         [](TCanvas& c) {
+             c.SetScale(2);
+             c.SetViewport({5, 1}, Rect(0, 0, 60, 20));
+         }},
     };
     auto draw = [](TBitmap& b) {
         TCanvas& c = *b.Canvas();
         c.Brush()->SetColor(clWhite);
-        c.FillRect(Rect(0, 0, 60, 20));
+        c.FillRect(Rect(-20, -20, 200, 200)); // all of the bitmap, wherever the origin lies
         TRect r = Rect(0, 0, 60, 20);
         c.TextRect(r, "Standard", {tfSingleLine});
         c.TextOut(0, 0, "Standard");
@@ -108,6 +117,29 @@ TEST(CanvasText, TextDrawnAgainAfterAChangeOfFontOrScaleShowsTheNewLook) {
         draw(*again);
         draw(*fresh);
         EXPECT_EQ(again->Pixels(), fresh->Pixels()) << c.change;
+    }
+}
+
+// A text shown again elsewhere, moved by its rectangle or by the canvas's origin, lands
+// there as the same text shown at the top-left corner and copied over.
+TEST(CanvasText, TextShownAgainElsewhereLandsThere) {
+    for (int scale : {1, 2}) {
+        auto corner = White(80 * scale, 30 * scale), moved = White(80 * scale, 30 * scale);
+        corner->Canvas()->SetScale(scale);
+        moved->Canvas()->SetScale(scale);
+        TRect r = Rect(0, 0, 60, 20);
+        corner->Canvas()->TextRect(r, "Standard", {tfSingleLine});
+        TRect there = Rect(9, 0, 69, 20);
+        moved->Canvas()->TextRect(r, "Standard", {tfSingleLine});
+        moved->Canvas()->Brush()->SetColor(clWhite);
+        moved->Canvas()->FillRect(Rect(0, 0, 80, 30));
+        moved->Canvas()->SetViewport({0, 5}, Rect(0, 0, 80, 30));
+        moved->Canvas()->TextRect(there, "Standard", {tfSingleLine});
+        auto expected = White(80 * scale, 30 * scale);
+        expected->Canvas()->CopyRect(Bounds(9 * scale, 5 * scale, 60 * scale, 20 * scale),
+                                     *corner->Canvas(), Rect(0, 0, 60 * scale, 20 * scale));
+        EXPECT_GT(Ink(*moved, Rect(0, 0, 80 * scale, 30 * scale), clWhite), 0) << scale;
+        EXPECT_EQ(moved->Pixels(), expected->Pixels()) << scale;
     }
 }
 
