@@ -124,6 +124,17 @@ void TDockableForm::LoadWindowState(vcl::TCustomIniFile* desktop) {
         Hide();
 }
 
+void TDockableForm::TitleBarDropped(vcl::TPoint screen, vcl::TPoint grab) {
+    vcl::TWinControl* site = Floating() ? CreateDockParent() : Parent();
+    const bool overSite = site && site->Showing() &&
+                          vcl::Bounds(site->ClientOrigin().X, site->ClientOrigin().Y,
+                                      site->ClientWidth(), site->ClientHeight())
+                              .Contains(screen);
+    if (Floating() && overSite && FDockable) return ManualDock(site);
+    if (!Floating() && !overSite) ManualFloat();
+    TDesktopForm::TitleBarDropped(screen, grab);
+}
+
 vcl::TWinControl* TDockableForm::CreateDockParent() {
     const auto& dockSite = DesignHost().DockSite;
     return dockSite ? dockSite() : nullptr;

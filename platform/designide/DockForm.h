@@ -60,6 +60,10 @@ protected:
     virtual vcl::TWinControl* CreateDockParent();
     // The window's frame: IDE tool windows have a sizeable tool-window border.
     void CreateParams();
+    // Dragged by its title bar, a floating window let go over its dock site docks there and
+    // keeps its floating place from before the drag; a docked window let go outside its site
+    // floats with its title bar where it was let go.
+    void TitleBarDropped(vcl::TPoint screen, vcl::TPoint grab) override;
 
 private:
     void SetFloatingPlace(const vcl::TRect& place);

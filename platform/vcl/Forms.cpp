@@ -210,6 +210,10 @@ TPoint TCustomForm::FormPoint(int x, int y) const {
 void TCustomForm::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     const TPoint at = FormPoint(x, y);
     FCloseBoxPressed = button == mbLeft && CloseBoxRect().Contains(at);
+    const TRect border = BorderFrame();
+    const bool onTitleBar = at.Y >= 0 && at.Y < border.Top && at.X >= 0 && at.X < Width();
+    FTitleBarGrab.reset();
+    if (button == mbLeft && onTitleBar && !FCloseBoxPressed) FTitleBarGrab = at;
     if (button == mbLeft && FMenu && MenuBarRect().Contains(at)) {
         if (TMenuItem* item = MenuBarItemAt(at)) FMenu->DropDown(item);
         return;
@@ -235,8 +239,15 @@ void TCustomForm::MenuBarMouseMove(TPoint screen) {
 void TCustomForm::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     const bool close = button == mbLeft && std::exchange(FCloseBoxPressed, false) &&
                        CloseBoxRect().Contains(FormPoint(x, y));
+    const std::optional<TPoint> grab =
+        button == mbLeft ? std::exchange(FTitleBarGrab, std::nullopt) : std::nullopt;
     TScrollingWinControl::MouseUp(button, shift, x, y);
     if (close && !Destroying()) Close();
+    if (grab && !Destroying()) TitleBarDropped(ClientToScreen({x, y}), *grab);
+}
+
+void TCustomForm::TitleBarDropped(TPoint screen, TPoint grab) {
+    if (!Parent()) SetBounds(screen.X - grab.X, screen.Y - grab.Y, Width(), Height());
 }
 
 void TCustomForm::Notification(TComponent* component, TOperation operation) {

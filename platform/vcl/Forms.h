@@ -19,6 +19,7 @@
 #include "Application.h"
 #include "Controls.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -164,7 +165,8 @@ public:
     TRect MenuBarItemRect(const TMenuItem* item) const;
     // A left press on an item of the menu bar drops its menu down. A left press and release on
     // the close box of the title bar the library paints (a docked form's, which has no window
-    // of its own) closes the form.
+    // of its own) closes the form. A left press elsewhere on the title bar grabs it; its release
+    // is TitleBarDropped.
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     // The mouse at `screen` over the form's window: while a menu of the bar is down, another
@@ -210,6 +212,9 @@ public:
 
 protected:
     TRect Frame() const override;
+    // The title bar, grabbed at `grab` (the form's coordinates), was let go at `screen`: a form
+    // of its own moves there, the grabbed point under the mouse; a docked form stays.
+    virtual void TitleBarDropped(TPoint screen, TPoint grab);
     void Notification(TComponent* component, TOperation operation) override;
     // The frame (border, title bar with its boxes) and the client area.
     void Paint(TCanvas& canvas) const override;
@@ -232,6 +237,7 @@ private:
     TPosition FPosition = poDesigned;
     bool FPlaced = false; // placed by FPosition since it was set
     bool FCloseBoxPressed = false;
+    std::optional<TPoint> FTitleBarGrab; // where a left press grabbed the title bar
     TModalResult FModalResult = mrNone;
     bool FModal = false;
     TWinControl* FActiveControl = nullptr;
