@@ -282,14 +282,18 @@ bool TCanvas::CopyUnstretched(const TRect& dest, const TPixelBuffer& pixels, con
         const uint32_t* in = &pixels.Data[static_cast<size_t>(y / scale - shift.Y) *
                                               static_cast<size_t>(pixels.Width) +
                                           static_cast<size_t>(area.Left - shift.X)];
-        for (int x = 0; x < area.Width(); ++x, out += scale) {
-            const uint32_t p = in[x] & 0xFFFFFF;
-            if (p == skipped) continue;
-            if (scale == 1)
-                *out = 0xFF000000u | p;
-            else
-                std::fill_n(out, scale, 0xFF000000u | p);
+        const int width = area.Width();
+        if (scale == 1) {
+            // Written whether kept or not, so that the loop runs on whole vectors.
+            for (int x = 0; x < width; ++x) {
+                const uint32_t p = in[x] & 0xFFFFFF;
+                out[x] = p == skipped ? out[x] : 0xFF000000u | p;
+            }
+            continue;
         }
+        for (int x = 0; x < width; ++x, out += scale)
+            if (const uint32_t p = in[x] & 0xFFFFFF; p != skipped)
+                std::fill_n(out, scale, 0xFF000000u | p);
     }
     FSurface->PixelsChanged();
     return true;
