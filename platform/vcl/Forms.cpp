@@ -229,11 +229,19 @@ TMenuItem* TCustomForm::MenuBarItemAt(TPoint at) const {
     return nullptr;
 }
 
+TMenuItem* TCustomForm::MenuBarItemAtScreen(TPoint screen) const {
+    const TPoint client = ScreenToClient(screen);
+    return MenuBarItemAt(FormPoint(client.X, client.Y));
+}
+
 void TCustomForm::MenuBarMouseMove(TPoint screen) {
     if (!FMenu || !FMenu->DroppedItem()) return;
-    const TPoint client = ScreenToClient(screen);
-    TMenuItem* item = MenuBarItemAt(FormPoint(client.X, client.Y));
+    TMenuItem* item = MenuBarItemAtScreen(screen);
     if (item && item != FMenu->DroppedItem()) FMenu->DropDown(item);
+}
+
+bool TCustomForm::OverDroppedMenu(TPoint screen) const {
+    return FMenu && FMenu->DroppedItem() && MenuBarItemAtScreen(screen) == FMenu->DroppedItem();
 }
 
 void TCustomForm::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {

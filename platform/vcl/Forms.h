@@ -172,6 +172,9 @@ public:
     // The mouse at `screen` over the form's window: while a menu of the bar is down, another
     // item of the bar under the mouse drops its menu down instead.
     void MenuBarMouseMove(TPoint screen);
+    // Whether `screen` is over the item of the menu bar whose menu is down: a press there only
+    // closes the menu.
+    bool OverDroppedMenu(TPoint screen) const;
 
     // Kept as read for descriptions; this library does not scale.
     int PixelsPerInch() const { return FPixelsPerInch; }
@@ -228,6 +231,7 @@ private:
     void PaintTitleBar(TCanvas& canvas) const;
     // The top-level item of the menu bar at `at` (the form's coordinates), or nothing.
     TMenuItem* MenuBarItemAt(TPoint at) const;
+    TMenuItem* MenuBarItemAtScreen(TPoint screen) const;
     // The border and the title bar, without the menu bar.
     TRect BorderFrame() const;
     void CenterOn(const TRect& area);

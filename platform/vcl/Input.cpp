@@ -140,8 +140,11 @@ void TInput::MouseDown(TCustomForm* form, TPoint screen, TMouseButton button, TS
         FButtons = FButtons + ButtonFlag(button); // the release inside it chooses
         return;
     }
+    // A press on the menu bar's item whose menu is down closes it, as the host's menus do.
+    const bool closesMenu =
+        !BlockedByModal(form) && button == mbLeft && form->OverDroppedMenu(screen);
     PressOutsidePopups();
-    if (BlockedByModal(form)) return;
+    if (closesMenu || BlockedByModal(form)) return;
     FButtons = FButtons + ButtonFlag(button);
     TControl* target = Target(form, screen);
     if (!target) return;

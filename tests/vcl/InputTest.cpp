@@ -532,6 +532,10 @@ TEST_F(InputFixture, APressOnAnItemOfTheMenuBarDropsItsMenuDownBelowIt) {
     press({Form->MenuBarItemRect(file).Left + 3, place.Top + 5});
     EXPECT_EQ(menu->DroppedItem(), file);
     EXPECT_EQ(input.Popups().size(), 1u);
+    // A press on the item whose menu is down closes it.
+    press({Form->MenuBarItemRect(file).Left + 3, place.Top + 5});
+    EXPECT_EQ(menu->DroppedItem(), nullptr);
+    EXPECT_TRUE(input.Popups().empty());
     press({Form->MenuBarItemRect(menu->Items()->Items(2)).Left + 3, place.Top + 5});
     EXPECT_EQ(menu->DroppedItem(), nullptr);
     EXPECT_TRUE(input.Popups().empty());
