@@ -338,6 +338,7 @@ protected:
 private:
     friend class TControl;
     friend class TMoveBatch;
+    friend class TPaintPass;
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
 

@@ -53,7 +53,7 @@ int TPaintPass::CoveringChild(const TWinControl& parent, TPoint clientOrigin,
                               const TRect& area) const {
     // The topmost: the windowed children above it still paint over it.
     for (int i = parent.ControlCount() - 1; i >= 0; --i) {
-        const TControl& child = *parent.Controls(i);
+        const TControl& child = *parent.FControls[static_cast<size_t>(i)];
         const TPoint at{clientOrigin.X + child.Left(), clientOrigin.Y + child.Top()};
         if (Covers(child, at, area) && child.AsWinControl() && child.Visible() && child.Opaque())
             return i;
@@ -63,9 +63,10 @@ int TPaintPass::CoveringChild(const TWinControl& parent, TPoint clientOrigin,
 
 void TPaintPass::PaintChildren(const TWinControl& parent, TPoint clientOrigin, const TRect& clip,
                                int covering) {
-    // The bounds first: a grid of hundreds of buttons is passed over by them alone.
+    // The bounds first: a grid of hundreds of buttons is passed over by them alone, read
+    // straight from the list of children.
     auto reaching = [&](int i, TPoint& at) -> const TControl* {
-        const TControl& child = *parent.Controls(i);
+        const TControl& child = *parent.FControls[static_cast<size_t>(i)];
         at = {clientOrigin.X + child.Left(), clientOrigin.Y + child.Top()};
         return Outside(child, at, clip) ? nullptr : &child;
     };
