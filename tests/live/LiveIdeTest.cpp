@@ -327,6 +327,30 @@ TEST_F(LiveIde, TheDockedWindowIsDrawnInTheIdesDockSite) {
     EXPECT_EQ(DifferingPixels(main, "ide"), 0);
 }
 
+TEST_F(LiveIde, TheDockedWindowsTitleBarDraggedOutOfTheSiteFloatsItThere) {
+    Ide->Send("dock\n");
+    ExpectSoon("window.floating", "false");
+    const WindowGeometry main = Ide->WaitForWindow("Delphi 7");
+    // The window shows the menu bar, then the palette bar of 52 pixels, then the dock site,
+    // whose 1-pixel bevel holds the docked window; its title bar is 4 pixels into it.
+    MoveTo(main, 1 + 50, 19 + 52 + 1 + 4 + 8);
+    const int dropX = main.X + 300, dropY = main.Y + main.Height + 60;
+    // A window that has the keyboard keeps the mouse while its button is down, however far the
+    // mouse goes: a window manager would have given it the focus at the press.
+    Ide->Xdotool({"windowfocus", "--sync", main.Id});
+    Ide->Xdotool({"mousedown", "1"});
+    Ide->Send("wait 100\n");
+    Ide->Xdotool({"mousemove", std::to_string(dropX), std::to_string(dropY)});
+    Ide->Send("wait 100\n");
+    Ide->Xdotool({"mouseup", "1"});
+    ExpectSoon("window.floating", "true");
+    const WindowGeometry floating = Ide->WaitForWindow("Vorn Palette");
+    // The point grabbed, 50 pixels into the frame and 12 down, lies under the drop; the native
+    // window shows the client area inside the 4-pixel border and the 20-pixel title bar.
+    EXPECT_EQ(floating.X, dropX - 50 + 4);
+    EXPECT_EQ(floating.Y, dropY - 12 + 20);
+}
+
 TEST_F(LiveIde, TheCloseBoxHidesThePaletteWindowWithItsListAndCancelsTheDialog) {
     Click(Palette, 100, 48); // the page list opens
     ExpectSoon("screen.2.popup", "true");
