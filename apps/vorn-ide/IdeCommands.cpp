@@ -85,7 +85,7 @@ void IdeMenu(TSession& session, const TArgs& args) {
     const vcl::TForm* main = session.Ide().MainForm();
     if (!main || !Usable(*main)) return;
     try {
-        session.Ide().DropDownMainMenu(args[0]);
+        session.Ide().ClickMainMenu(args[0]);
     } catch (const vcl::EListError& error) {
         throw EScriptError(error.Message());
     }

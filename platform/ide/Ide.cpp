@@ -413,11 +413,15 @@ void TIde::ViewMenuItemClick(const std::string& caption) {
     throw vcl::EListError("The View menu has no item " + caption);
 }
 
-void TIde::DropDownMainMenu(const std::string& caption) {
+void TIde::ClickMainMenu(const std::string& caption) {
     vcl::TMainMenu& menu = *Session().Main.MainMenu;
     for (int i = 0; i < menu.Items()->Count(); ++i)
-        if (vcl::StripHotkey(menu.Items()->Items(i)->Caption()) == caption) {
-            menu.DropDown(menu.Items()->Items(i));
+        if (vcl::TMenuItem* item = menu.Items()->Items(i);
+            vcl::StripHotkey(item->Caption()) == caption) {
+            if (menu.DroppedItem() == item)
+                menu.CloseMenu();
+            else
+                menu.DropDown(item);
             return;
         }
     throw vcl::EListError("The main menu has no item " + caption);

@@ -131,8 +131,9 @@ public:
     // Clicks the View menu's item with that caption.
     void ViewMenuItemClick(const std::string& caption);
     // A click on the item of the main form's menu bar with that caption (accelerator marks
-    // ignored): its menu drops down. EListError for a caption the bar does not have.
-    void DropDownMainMenu(const std::string& caption);
+    // ignored): its menu drops down, or closes when it is down. EListError for a caption the
+    // bar does not have.
+    void ClickMainMenu(const std::string& caption);
     // The caption of the main menu's item whose drop-down is open, or nothing.
     std::optional<std::string> OpenMainMenu() const;
 
