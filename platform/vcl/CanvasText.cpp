@@ -152,9 +152,12 @@ void TCanvas::TextRect(TRect& rect, const std::string& text, TTextFormat format)
     TContext* c = Begin();
     if (!c || rect.IsEmpty()) return;
     cairo_t* cr = c->Cairo;
+    TRect clip = VisibleClip();
     if (!format.Contains(tfNoClip)) {
         cairo_rectangle(cr, rect.Left, rect.Top, rect.Width(), rect.Height());
         cairo_clip(cr);
+        clip = IntersectRect(clip, Rect(rect.Left + FOrigin.X, rect.Top + FOrigin.Y,
+                                        rect.Right + FOrigin.X, rect.Bottom + FOrigin.Y));
     }
     PangoContext* pango = c->TextContext(FScale);
     PangoLayout* layout = c->Layouts.Get(pango, *FFont, shown, accelerator, arrangement);
@@ -175,7 +178,9 @@ void TCanvas::TextRect(TRect& rect, const std::string& text, TTextFormat format)
     if (lines)
         pango_cairo_show_layout(cr, layout);
     else
-        ShowKeptLayout(cr, layout, FScale);
+        ShowKeptLayout(FSurface->FPixels, ScaleRect(clip, FScale),
+                       {(FOrigin.X + left) * FScale, (FOrigin.Y + top) * FScale}, layout, FScale,
+                       PixelOf(FFont->Color()));
     g_object_unref(layout);
     End();
 }

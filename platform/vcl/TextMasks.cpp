@@ -2,6 +2,7 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vcl {
@@ -52,20 +53,52 @@ TTextMask* NewMask(PangoLayout* layout, int scale) {
     return mask;
 }
 
+// x * a / 255, rounded as Cairo's compositing rounds it.
+uint32_t Multiply(uint32_t x, uint32_t a) {
+    const uint32_t t = x * a + 0x80;
+    return ((t >> 8) + t) >> 8;
+}
+
+// `color` over `d` through coverage `m`, channel by channel, the sum saturated.
+uint32_t Blend(uint32_t color, uint32_t d, uint32_t m) {
+    uint32_t out = 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const uint32_t sum =
+            Multiply((color >> shift) & 0xFF, m) + Multiply((d >> shift) & 0xFF, 255 - m);
+        out |= std::min<uint32_t>(sum, 255) << shift;
+    }
+    return out;
+}
+
 } // namespace
 
-void ShowKeptLayout(cairo_t* cr, PangoLayout* layout, int scale) {
+void ShowKeptLayout(TPixelBuffer& pixels, const TRect& clip, TPoint at, PangoLayout* layout,
+                    int scale, uint32_t color) {
     auto* mask = static_cast<TTextMask*>(g_object_get_data(G_OBJECT(layout), MaskKey));
     if (!mask || mask->Scale != scale || mask->Serial != pango_layout_get_serial(layout)) {
         mask = NewMask(layout, scale);
         g_object_set_data_full(G_OBJECT(layout), MaskKey, mask, DestroyMask);
     }
     if (!mask->Surface) return;
-    double x = 0, y = 0;
-    cairo_get_current_point(cr, &x, &y);
-    cairo_user_to_device(cr, &x, &y);
-    cairo_identity_matrix(cr);
-    cairo_mask_surface(cr, mask->Surface, std::lround(x) + mask->Left, std::lround(y) + mask->Top);
+    const int left = at.X + mask->Left, top = at.Y + mask->Top;
+    const TRect area = IntersectRect(IntersectRect(clip, Rect(0, 0, pixels.Width, pixels.Height)),
+                                     Bounds(left, top, cairo_image_surface_get_width(mask->Surface),
+                                            cairo_image_surface_get_height(mask->Surface)));
+    if (area.IsEmpty()) return;
+    const unsigned char* coverage = cairo_image_surface_get_data(mask->Surface);
+    const int stride = cairo_image_surface_get_stride(mask->Surface);
+    const uint32_t ink = 0xFF000000u | color;
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        const unsigned char* row = coverage + static_cast<ptrdiff_t>(y - top) * stride - left;
+        uint32_t* out = &pixels.At(0, y);
+        for (int x = area.Left; x < area.Right; ++x) {
+            const uint32_t m = row[x];
+            if (m == 255)
+                out[x] = ink;
+            else if (m != 0)
+                out[x] = Blend(color, out[x], m);
+        }
+    }
 }
 
 } // namespace vcl
