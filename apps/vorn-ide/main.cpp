@@ -12,6 +12,7 @@
 
 #include "Application.h"
 
+#include "Snapshot.h"
 #include "ide/Ide.h"
 #include "ide/ShippedPalettes.h"
 #include "screen/LiveScreen.h"
@@ -188,6 +189,8 @@ int Run(const TOptions& options) {
         vcl::Application->SetClock(std::make_unique<vcl::TSystemClock>());
     else
         vcl::Application->SetClock(std::make_unique<vcl::TVirtualClock>());
+    // The desktop the screen picture shows; windows centre and stay reachable on it.
+    vcl::Screen->SetSize(ScreenWidth, ScreenHeight);
     vcl::Screen->SetScale(options.Scale);
 
     std::unique_ptr<screen::TLiveScreen> live;

@@ -12,10 +12,11 @@
 namespace ide {
 
 namespace {
-// A designer's form when it opens, and how far each one opened stands from the one before.
+// A designer's form when it opens, right of a palette window centred on a 1280 x 1024 screen,
+// and how far each one opened stands from the one before.
 constexpr int DesignerFormWidth = 408;
 constexpr int DesignerFormHeight = 327;
-constexpr vcl::TPoint FirstDesignerPlace{640, 190};
+constexpr vcl::TPoint FirstDesignerPlace{800, 190};
 constexpr int DesignerCascade = 24;
 
 // The size a dropped control takes when its class gives it none, as the IDE's classes have it.

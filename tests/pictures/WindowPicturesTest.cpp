@@ -263,9 +263,9 @@ TEST_F(WindowPictures, APickListDropsDownBelowItsValueCellWithTheRowsValueHighli
 }
 
 TEST_F(WindowPictures, ADesignerFormShowsItsGridOfDots) {
-    // The first designer form stands at (640, 190); its client area starts inside the frame.
+    // The first designer form stands at (800, 190); its client area starts inside the frame.
     const auto screen = Picture("designer.png");
-    const int left = 640 + 4, top = 190 + 23;
+    const int left = 800 + 4, top = 190 + 23;
     const TColor black = vcl::ColorToRGB(vcl::clBlack);
     for (int y = 0; y < 64; y += 8)
         for (int x = 0; x < 64; x += 8) {
@@ -276,7 +276,7 @@ TEST_F(WindowPictures, ADesignerFormShowsItsGridOfDots) {
 
 TEST_F(WindowPictures, DroppedComponentsShowAtTheirPlacesInTheirOwnLookOrAsLabelledBoxes) {
     const auto screen = Picture("designer.png");
-    const int left = 640 + 4, top = 190 + 23; // the designer form's client area
+    const int left = 800 + 4, top = 190 + 23; // the designer form's client area
     // Button1 at (96, 16), 75 x 25: a raised push button with its caption in the middle.
     const vcl::TRect button = vcl::Bounds(left + 96, top + 16, 75, 25);
     EXPECT_EQ(screen->Pixel(button.Left, button.Top), Highlight);
