@@ -247,11 +247,13 @@ bool TCustomForm::OverDroppedMenu(TPoint screen) const {
 void TCustomForm::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     const bool close = button == mbLeft && std::exchange(FCloseBoxPressed, false) &&
                        CloseBoxRect().Contains(FormPoint(x, y));
+    // A release where the title bar was pressed is a click, no drag: nothing drops.
     const std::optional<TPoint> grab =
         button == mbLeft ? std::exchange(FTitleBarGrab, std::nullopt) : std::nullopt;
+    const bool dragged = grab && *grab != FormPoint(x, y);
     TScrollingWinControl::MouseUp(button, shift, x, y);
     if (close && !Destroying()) Close();
-    if (grab && !Destroying()) TitleBarDropped(ClientToScreen({x, y}), *grab);
+    if (dragged && !Destroying()) TitleBarDropped(ClientToScreen({x, y}), *grab);
 }
 
 void TCustomForm::TitleBarDropped(TPoint screen, TPoint grab) {

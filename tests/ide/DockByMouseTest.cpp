@@ -45,6 +45,13 @@ TEST_F(DockByMouseTest, TheTitleBarDraggedOntoTheSiteDocksAndOutOfItFloatsAtTheD
     Drag(main, title, below);
     EXPECT_TRUE(window->Floating());
     EXPECT_EQ(window->BoundsRect(), vcl::Bounds(below.X - 24, below.Y - 10, 239, 400));
+
+    // A click on the title bar that leaves the mouse where it was pressed is no drag: the
+    // floating window over the site stays floating where it is.
+    window->SetBounds(overSite.X - 20, overSite.Y - 8, 239, 400);
+    Drag(window.get(), overSite, overSite);
+    EXPECT_TRUE(window->Floating());
+    EXPECT_EQ(window->BoundsRect(), vcl::Bounds(overSite.X - 20, overSite.Y - 8, 239, 400));
 }
 
 } // namespace
