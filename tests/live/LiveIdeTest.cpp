@@ -358,6 +358,7 @@ TEST_F(LiveIde, TheCloseBoxHidesThePaletteWindowWithItsListAndCancelsTheDialog) 
     ExpectSoon("window.visible", "false");
     // The open list went with its window.
     EXPECT_EQ(nlohmann::json::parse(Ide->Show("screen")).size(), 1u);
+    Ide->WaitForNoWindow("Vorn Palette");
 
     Ide->Send("view\n");
     const WindowGeometry shown = Ide->WaitForWindow("Vorn Palette");

@@ -342,6 +342,17 @@ WindowGeometry LiveSession::WaitForWindow(const std::string& title) {
     throw std::runtime_error("no window \"" + title + "\" appeared; the IDE said: " + Output());
 }
 
+void LiveSession::WaitForNoWindow(const std::string& title) {
+    const auto end = Clock::now() + std::chrono::seconds(30);
+    while (HasWindow(title)) {
+        if (Clock::now() >= end)
+            throw std::runtime_error("the window \"" + title +
+                                     "\" stayed; the IDE said: " + Output());
+        FIde->Write("wait 20\n");
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
 WindowGeometry LiveSession::Geometry(const std::string& id) const {
     WindowGeometry geometry;
     geometry.Id = id;
@@ -367,9 +378,16 @@ void LiveSession::CloseBox(const std::string& id) const {
     event.xclient.format = 32;
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
+    // Xlib's own handler ends the process on an error (a window already gone): it is counted.
+    static int errors = 0;
+    errors = 0;
+    XErrorHandler previous = XSetErrorHandler([](::Display*, XErrorEvent*) { return ++errors; });
     const Status sent = XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
-    XCloseDisplay(display); // flushes the request
-    if (!sent) throw std::runtime_error("the close request for window " + id + " was not sent");
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    XCloseDisplay(display);
+    if (!sent || errors)
+        throw std::runtime_error("the close request for window " + id + " was not delivered");
 }
 
 bool LiveSession::WaitForIni(const std::string& text) const {

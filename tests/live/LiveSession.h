@@ -93,6 +93,9 @@ public:
     WindowGeometry WaitForWindow(const std::string& title);
     // Whether a window titled `title` is visible now.
     bool HasWindow(const std::string& title) const;
+    // Waits until no window titled `title` is visible (up to 30 s): a window closed may still
+    // be mapped for a moment, and a search for its successor could find it instead.
+    void WaitForNoWindow(const std::string& title);
     WindowGeometry Geometry(const std::string& id) const;
     // What a window manager sends when the close box of the window is clicked: a
     // WM_DELETE_WINDOW request (the server has no window manager to draw the box).
