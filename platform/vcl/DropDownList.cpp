@@ -6,6 +6,13 @@
 
 namespace vcl {
 
+namespace {
+
+// One notch of the wheel scrolls a list by this many rows.
+constexpr int WheelScrollRows = 3;
+
+} // namespace
+
 std::optional<int> NavigatedIndex(TKey key, int index, int count, int page) {
     if (count == 0) return std::nullopt;
     page = std::max(page, 1);
@@ -31,18 +38,42 @@ int TDropDownList::DropRows() const {
     return std::clamp(DropItems().Count(), 1, std::max(DropMaxRows(), 1));
 }
 
+bool TDropDownList::HasScrollBar() const { return DropItems().Count() > DropRows(); }
+
 TRect TDropDownList::PopupBounds() const {
     const TRect field = DropField();
     // One pixel of frame above and below the items.
     return Bounds(field.Left, field.Bottom, field.Width(), DropRows() * DropItemHeight() + 2);
 }
 
+TRect TDropDownList::ScrollBarBounds() const {
+    const TRect bounds = PopupBounds();
+    return Rect(bounds.Right - 1 - ScrollBarWidth, bounds.Top + 1, bounds.Right - 1,
+                bounds.Bottom - 1);
+}
+
+void TDropDownList::SetDropIndex(int index) {
+    FDropIndex = index;
+    if (index < 0) return;
+    const int rows = DropRows();
+    if (index < FDropTop)
+        ScrollTo(index);
+    else if (index >= FDropTop + rows)
+        ScrollTo(index - rows + 1);
+}
+
+void TDropDownList::ScrollTo(int top) {
+    FDropTop = std::clamp(top, 0, std::max(DropItems().Count() - DropRows(), 0));
+}
+
 int TDropDownList::DropItemAt(TPoint screen) const {
     const TRect bounds = PopupBounds();
     const int height = DropItemHeight();
     if (!bounds.Contains(screen) || height <= 0) return -1;
-    const int item = (screen.Y - bounds.Top - 1) / height;
-    return item >= 0 && item < std::min(DropItems().Count(), DropRows()) ? item : -1;
+    if (HasScrollBar() && ScrollBarBounds().Contains(screen)) return -1;
+    const int row = (screen.Y - bounds.Top - 1) / height;
+    if (row < 0 || row >= DropRows()) return -1;
+    return FDropTop + row < DropItems().Count() ? FDropTop + row : -1;
 }
 
 void TDropDownList::PopupMouseMove(TPoint screen) {
@@ -51,9 +82,27 @@ void TDropDownList::PopupMouseMove(TPoint screen) {
 }
 
 void TDropDownList::PopupClick(TPoint screen) {
+    if (HasScrollBar() && ScrollBarBounds().Contains(screen)) return ScrollBarClick(screen);
     const int item = DropItemAt(screen);
     if (item >= 0) DropChosen(item);
 }
+
+void TDropDownList::ScrollBarClick(TPoint screen) {
+    // The arrows scroll a row, the track above or below the thumb a page.
+    const TRect bar = ScrollBarBounds();
+    const int rows = DropRows();
+    const TRect thumb = VerticalScrollThumb(bar, FDropTop, DropItems().Count(), rows);
+    if (screen.Y < bar.Top + bar.Width())
+        ScrollTo(FDropTop - 1);
+    else if (screen.Y >= bar.Bottom - bar.Width())
+        ScrollTo(FDropTop + 1);
+    else if (!thumb.IsEmpty() && screen.Y < thumb.Top)
+        ScrollTo(FDropTop - rows);
+    else if (!thumb.IsEmpty() && screen.Y >= thumb.Bottom)
+        ScrollTo(FDropTop + rows);
+}
+
+void TDropDownList::PopupMouseWheel(int notches) { ScrollTo(FDropTop - notches * WheelScrollRows); }
 
 bool TDropDownList::PopupKeyDown(TKey key) {
     if (key == VK_RETURN) {
@@ -68,7 +117,7 @@ bool TDropDownList::PopupKeyDown(TKey key) {
         return key == VK_ESCAPE;
     }
     if (const auto index = NavigatedIndex(key, FDropIndex, DropItems().Count(), DropRows())) {
-        FDropIndex = *index;
+        SetDropIndex(*index);
         return true;
     }
     return false;
@@ -83,14 +132,16 @@ void TDropDownList::PaintPopup(TCanvas& canvas) const {
     canvas.Font()->Assign(&DropFont());
     const TStrings& items = DropItems();
     const int rows = DropRows(), height = DropItemHeight();
-    if (items.Count() > rows) {
-        DrawVerticalScrollBar(canvas, Rect(r.Right - ScrollBarWidth, r.Top, r.Right, r.Bottom), 0,
-                              items.Count(), rows);
+    if (HasScrollBar()) {
+        DrawVerticalScrollBar(canvas, Rect(r.Right - ScrollBarWidth, r.Top, r.Right, r.Bottom),
+                              FDropTop, items.Count(), rows);
         r.Right -= ScrollBarWidth;
     }
-    for (int i = 0; i < std::min(rows, items.Count()); ++i)
-        DrawListRow(canvas, Rect(r.Left, r.Top + i * height, r.Right, r.Top + (i + 1) * height),
+    for (int row = 0; row < rows && FDropTop + row < items.Count(); ++row) {
+        const int i = FDropTop + row;
+        DrawListRow(canvas, Rect(r.Left, r.Top + row * height, r.Right, r.Top + (row + 1) * height),
                     items.Strings(i), i == FDropIndex);
+    }
 }
 
 } // namespace vcl

@@ -2,7 +2,8 @@
 // popup as wide as the field just below it, the items in rows of one height inside a black
 // frame, as many rows as fit the most it may show with a scroll bar beside them when there are
 // more items, one item highlighted. The mouse over the list or the arrow keys move the
-// highlight, a click or Enter chooses it, Escape or Tab closes the list without a choice.
+// highlight, a click or Enter chooses it, Escape or Tab closes the list without a choice. The
+// keys scroll the highlight into view; the wheel and the scroll bar's arrows and track scroll.
 #pragma once
 
 #include "Input.h"
@@ -20,6 +21,8 @@ class TDropDownList : public TPopup {
 public:
     // The highlighted item (-1 for none).
     int DropIndex() const { return FDropIndex; }
+    // The item in the top row.
+    int DropTopIndex() const { return FDropTop; }
     // The item of the open list at a screen point, or -1.
     int DropItemAt(TPoint screen) const;
 
@@ -27,6 +30,7 @@ public:
     void PopupMouseMove(TPoint screen) override;
     void PopupClick(TPoint screen) override;
     bool PopupKeyDown(TKey key) override;
+    void PopupMouseWheel(int notches) override;
     void PaintPopup(TCanvas& canvas) const override;
 
 protected:
@@ -41,10 +45,18 @@ protected:
     virtual void DropChosen(int index) = 0;
 
     int DropRows() const;
-    void SetDropIndex(int index) { FDropIndex = index; }
+    // Highlights the item at `index` and scrolls it into view.
+    void SetDropIndex(int index);
 
 private:
+    bool HasScrollBar() const;
+    // The scroll bar beside the rows, in screen coordinates.
+    TRect ScrollBarBounds() const;
+    void ScrollTo(int top);
+    void ScrollBarClick(TPoint screen);
+
     int FDropIndex = -1;
+    int FDropTop = 0;
 };
 
 } // namespace vcl

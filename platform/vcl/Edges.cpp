@@ -84,11 +84,18 @@ void DrawVerticalScrollBar(TCanvas& canvas, const TRect& rect, int position, int
     DrawArrow(canvas, up, TArrowDirection::Up, clBtnText);
     DrawButtonFace(canvas, down, false);
     DrawArrow(canvas, down, TArrowDirection::Down, clBtnText);
-    if (range <= page || track.Height() < 8) return;
+    const TRect thumb = VerticalScrollThumb(rect, position, range, page);
+    if (!thumb.IsEmpty()) DrawButtonFace(canvas, thumb, false);
+}
+
+TRect VerticalScrollThumb(const TRect& rect, int position, int range, int page) {
+    const int w = rect.Width();
+    const TRect track = Rect(rect.Left, rect.Top + w, rect.Right, rect.Bottom - w);
+    if (range <= page || track.Height() < 8) return {};
     const int thumb = std::max(8, track.Height() * page / range);
     const int travel = track.Height() - thumb;
     const int top = track.Top + travel * std::clamp(position, 0, range - page) / (range - page);
-    DrawButtonFace(canvas, Rect(rect.Left, top, rect.Right, top + thumb), false);
+    return Rect(rect.Left, top, rect.Right, top + thumb);
 }
 
 void DrawEmbossed(TCanvas& canvas, TPoint at, const TPixelBuffer& pixels, const TRect& src,

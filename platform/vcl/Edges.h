@@ -23,6 +23,8 @@ void DrawCheckMark(TCanvas& canvas, const TRect& rect, TColor color);
 // A scroll bar down the right of `rect`: the arrows, the track and the thumb for `position` of
 // `range` with `page` in view.
 void DrawVerticalScrollBar(TCanvas& canvas, const TRect& rect, int position, int range, int page);
+// Where that scroll bar's thumb is; empty when it has none (everything in view, no room).
+TRect VerticalScrollThumb(const TRect& rect, int position, int range, int page);
 // Text with its accelerator, greyed and embossed when `enabled` is false.
 void DrawCaption(TCanvas& canvas, TRect rect, const std::string& text, TTextFormat format,
                  bool enabled);

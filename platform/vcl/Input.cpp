@@ -182,7 +182,9 @@ void TInput::MouseUp(TCustomForm* form, TPoint screen, TMouseButton button, TShi
 
 void TInput::MouseWheel(TCustomForm* form, TPoint screen, int notches, TShiftState) {
     FCursor = screen;
-    if (!FPopups.empty() || BlockedByModal(form)) return;
+    // The open popup takes the wheel as it takes the keys, wherever the mouse is.
+    if (!FPopups.empty()) return FPopups.back()->PopupMouseWheel(notches);
+    if (BlockedByModal(form)) return;
     if (TScrollBox* box = WheelTarget(ControlAtPos(*form, form->ScreenToClient(screen)))) {
         TControlScrollBar& bar = *box->VertScrollBar();
         bar.SetPosition(bar.Position() - notches * WheelScrollPixels);

@@ -1,6 +1,7 @@
 #include "ApplicationFixture.h"
 
 #include "Buttons.h"
+#include "Edges.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
 #include "Hints.h"
@@ -319,6 +320,59 @@ TEST_F(InputFixture, ComboListOpensHighlightsChoosesAndClosesWithEscape) {
     input.MouseDown(Form.get(), OnForm(250, 150), mbLeft, {});
     EXPECT_FALSE(combo->DroppedDown());
     input.MouseUp(Form.get(), OnForm(250, 150), mbLeft, {});
+}
+
+TEST_F(InputFixture, ComboListScrollsToKeepTheHighlightInViewAndClicksAtTheScrolledPlace) {
+    auto* combo = Add<TComboBox>(Form.get(), Bounds(10, 10, 120, 21), "Combo");
+    combo->SetStyle(csDropDownList);
+    for (int i = 0; i < 20; ++i)
+        combo->Items()->Add("Page" + std::to_string(i));
+    combo->SetDropDownCount(8);
+    combo->SetItemIndex(15);
+    TInput& input = Input();
+    // The point over the row `row` of the open list, and over its scroll bar.
+    auto row = [](int r) { return TPoint{115, 81 + 1 + r * 13 + 5}; };
+    const int barX = 110 + 120 - 1 - ScrollBarWidth / 2;
+
+    combo->DropDown();
+    EXPECT_EQ(combo->PopupBounds(), Bounds(110, 81, 120, 8 * 13 + 2));
+    // Opening shows the chosen item in the bottom row.
+    EXPECT_EQ(combo->DropTopIndex(), 8);
+    struct Step {
+        TKey key;
+        int index, top;
+    } steps[] = {{VK_DOWN, 16, 9}, {VK_END, 19, 12}, {VK_PRIOR, 11, 11}, {VK_UP, 10, 10},
+                 {VK_HOME, 0, 0},  {VK_NEXT, 8, 1},  {VK_DOWN, 9, 2}};
+    for (const Step& step : steps) {
+        input.KeyDown(Form.get(), step.key, {});
+        EXPECT_EQ(combo->DropIndex(), step.index) << step.key;
+        EXPECT_EQ(combo->DropTopIndex(), step.top) << step.key;
+    }
+    // The wheel scrolls three rows a notch, as far as the ends, and leaves the highlight.
+    input.MouseWheel(Form.get(), row(0), -2, {});
+    EXPECT_EQ(combo->DropTopIndex(), 8);
+    input.MouseWheel(Form.get(), row(0), -5, {});
+    EXPECT_EQ(combo->DropTopIndex(), 12);
+    input.MouseWheel(Form.get(), row(0), 1, {});
+    EXPECT_EQ(combo->DropTopIndex(), 9);
+    EXPECT_EQ(combo->DropIndex(), 9);
+    // The scroll bar's arrows scroll a row and its track a page; clicks on it choose nothing.
+    for (TPoint p : {TPoint{barX, 82}, TPoint{barX, 81 + 8 * 13}, TPoint{barX, 81 + 8 * 13}}) {
+        input.MouseDown(Form.get(), p, mbLeft, {});
+        input.MouseUp(Form.get(), p, mbLeft, {});
+    }
+    EXPECT_EQ(combo->DropTopIndex(), 10);
+    input.MouseDown(Form.get(), TPoint{barX, 81 + 1 + ScrollBarWidth + 2}, mbLeft, {});
+    input.MouseUp(Form.get(), TPoint{barX, 81 + 1 + ScrollBarWidth + 2}, mbLeft, {});
+    EXPECT_EQ(combo->DropTopIndex(), 2);
+    ASSERT_TRUE(combo->DroppedDown());
+    // The mouse and a click reach the item in that row at the scrolled place.
+    input.MouseMove(Form.get(), row(3), {});
+    EXPECT_EQ(combo->DropIndex(), 5);
+    input.MouseDown(Form.get(), row(4), mbLeft, {});
+    input.MouseUp(Form.get(), row(4), mbLeft, {});
+    EXPECT_FALSE(combo->DroppedDown());
+    EXPECT_EQ(combo->Text(), "Page6");
 }
 
 TEST_F(InputFixture, AModalFormRefusesInputToTheOtherForms) {
