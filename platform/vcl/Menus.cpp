@@ -86,6 +86,18 @@ TMenu* TMenuItem::GetParentMenu() const {
     return root->FMenu;
 }
 
+void TMenuItem::SetEnabled(bool enabled) {
+    if (enabled == FEnabled) return;
+    FEnabled = enabled;
+    if (TMenu* menu = GetParentMenu()) menu->ItemChanged();
+}
+
+void TMenuItem::SetVisible(bool visible) {
+    if (visible == FVisible) return;
+    FVisible = visible;
+    if (TMenu* menu = GetParentMenu()) menu->ItemChanged();
+}
+
 void TMenuItem::CloseOpenMenu() {
     if (TMenu* menu = GetParentMenu()) menu->CloseMenu();
 }
@@ -164,6 +176,11 @@ void TMainMenu::CloseMenu() {
     if (!FDropped) return;
     FDropped = nullptr;
     FOpen.reset();
+    InvalidateBar();
+}
+
+void TMainMenu::ItemChanged() {
+    CloseMenu();
     InvalidateBar();
 }
 

@@ -24,9 +24,10 @@ public:
     const std::string& Caption() const { return FCaption; }
     void SetCaption(const std::string& caption) { FCaption = caption; }
     bool Enabled() const { return FEnabled; }
-    void SetEnabled(bool enabled) { FEnabled = enabled; }
+    // A change closes what of the item's menu is open, as a change of its items does.
+    void SetEnabled(bool enabled);
     bool Visible() const { return FVisible; }
-    void SetVisible(bool visible) { FVisible = visible; }
+    void SetVisible(bool visible);
     bool Checked() const { return FChecked; }
     void SetChecked(bool checked) { FChecked = checked; }
     // The item a double click on the menu's owner would choose: drawn in bold.
@@ -86,6 +87,8 @@ public:
     TMenuItem* Items() const { return FItems.get(); }
     // Closes what of the menu is open on the screen; a change of its items does so too.
     virtual void CloseMenu() {}
+    // An item was shown, hidden, enabled or disabled: what is open of the menu closes.
+    virtual void ItemChanged() { CloseMenu(); }
 
 private:
     TOwned<TMenuItem> FItems;
@@ -103,6 +106,8 @@ public:
     // item that is not on the bar of a form, is disabled or has no items.
     void DropDown(TMenuItem* item);
     void CloseMenu() override;
+    // Also repaints the bar, whose items may have changed with it.
+    void ItemChanged() override;
     // The top-level item whose drop-down is open, or nothing.
     TMenuItem* DroppedItem() const { return FDropped; }
 

@@ -615,6 +615,23 @@ TEST_F(InputFixture, APressOnAnItemOfTheMenuBarDropsItsMenuDownBelowIt) {
     input.KeyDown(Form.get(), VK_ESCAPE, {});
     EXPECT_EQ(menu->DroppedItem(), nullptr);
     EXPECT_TRUE(input.Popups().empty());
+    // Hiding or disabling the open item of the bar closes its menu, as a change of its entries
+    // does; so does hiding one of its entries.
+    for (const auto change : {+[](TMenuItem* item) { item->SetVisible(false); },
+                              +[](TMenuItem* item) { item->SetEnabled(false); },
+                              +[](TMenuItem* item) { item->Items(0)->SetVisible(false); }}) {
+        view->SetVisible(true);
+        view->SetEnabled(true);
+        view->Items(0)->SetVisible(true);
+        press({place.Left + 3, place.Top + 5});
+        ASSERT_EQ(menu->DroppedItem(), view);
+        change(view);
+        EXPECT_EQ(menu->DroppedItem(), nullptr);
+        EXPECT_TRUE(input.Popups().empty());
+    }
+    view->SetVisible(true);
+    view->SetEnabled(true);
+    view->Items(0)->SetVisible(true);
     // Freeing the menu while it is open takes it off the form.
     press({place.Left + 3, place.Top + 5});
     menu->Free();
