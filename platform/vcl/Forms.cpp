@@ -224,8 +224,10 @@ void TCustomForm::MouseDown(TMouseButton button, TShiftState shift, int x, int y
 TMenuItem* TCustomForm::MenuBarItemAt(TPoint at) const {
     if (!FMenu || !MenuBarRect().Contains(at)) return nullptr;
     const TMenuItem& items = *FMenu->Items();
+    // Laid out once for all items: each place measures the captions before it.
+    const std::vector<TRect> places = MenuBarItemRects(items, MenuBarRect());
     for (int i = 0; i < items.Count(); ++i)
-        if (MenuBarItemRect(items.Items(i)).Contains(at)) return items.Items(i);
+        if (places[static_cast<size_t>(i)].Contains(at)) return items.Items(i);
     return nullptr;
 }
 
