@@ -25,7 +25,7 @@ const TClassInfo& TMenuItem::StaticClass() {
 TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) {}
 
 TMenuItem::~TMenuItem() {
-    CloseOpenMenu();
+    Changed();
     while (!FItems.empty()) {
         TMenuItem* last = FItems.back();
         FItems.pop_back();
@@ -48,14 +48,14 @@ void TMenuItem::Insert(int index, TMenuItem* item) {
     if (item->FParent) item->FParent->Remove(item);
     if (index < 0 || index > Count())
         throw EListError("List index out of bounds (" + std::to_string(index) + ")");
-    CloseOpenMenu();
+    Changed();
     FItems.insert(FItems.begin() + index, item);
     item->FParent = this;
 }
 
 void TMenuItem::Delete(int index) {
     TMenuItem* item = Items(index);
-    CloseOpenMenu();
+    Changed();
     FItems.erase(FItems.begin() + index);
     item->FParent = nullptr;
 }
@@ -86,25 +86,23 @@ TMenu* TMenuItem::GetParentMenu() const {
     return root->FMenu;
 }
 
-void TMenuItem::SetEnabled(bool enabled) {
-    if (enabled == FEnabled) return;
-    FEnabled = enabled;
-    if (TMenu* menu = GetParentMenu()) menu->ItemChanged();
+void TMenuItem::SetEnabled(bool enabled) { SetShownState(FEnabled, enabled); }
+
+void TMenuItem::SetVisible(bool visible) { SetShownState(FVisible, visible); }
+
+void TMenuItem::SetShownState(bool& state, bool value) {
+    if (state == value) return;
+    state = value;
+    Changed();
 }
 
-void TMenuItem::SetVisible(bool visible) {
-    if (visible == FVisible) return;
-    FVisible = visible;
-    if (TMenu* menu = GetParentMenu()) menu->ItemChanged();
-}
-
-void TMenuItem::CloseOpenMenu() {
-    if (TMenu* menu = GetParentMenu()) menu->CloseMenu();
+void TMenuItem::Changed() {
+    if (TMenu* menu = GetParentMenu()) menu->ItemsChanged();
 }
 
 void TMenuItem::Click() {
     if (!FEnabled) return;
-    CloseOpenMenu();
+    if (TMenu* menu = GetParentMenu()) menu->CloseMenu();
     DoEvent(*this, OnClick, this);
 }
 
@@ -179,7 +177,7 @@ void TMainMenu::CloseMenu() {
     InvalidateBar();
 }
 
-void TMainMenu::ItemChanged() {
+void TMainMenu::ItemsChanged() {
     CloseMenu();
     InvalidateBar();
 }

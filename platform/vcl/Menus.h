@@ -64,8 +64,9 @@ public:
 
 private:
     friend class TMenu;
-    // A pop-up menu open on the screen shows the items as they were: a change closes it.
-    void CloseOpenMenu();
+    // A menu open on the screen shows the items as they were: a change tells the menu.
+    void Changed();
+    void SetShownState(bool& state, bool value);
     std::string FCaption;
     bool FEnabled = true;
     bool FVisible = true;
@@ -85,10 +86,11 @@ public:
 
     // The root item, which holds the top-level items.
     TMenuItem* Items() const { return FItems.get(); }
-    // Closes what of the menu is open on the screen; a change of its items does so too.
+    // Closes what of the menu is open on the screen.
     virtual void CloseMenu() {}
-    // An item was shown, hidden, enabled or disabled: what is open of the menu closes.
-    virtual void ItemChanged() { CloseMenu(); }
+    // An item was added, removed, shown, hidden, enabled or disabled: what is open of the menu
+    // closes.
+    virtual void ItemsChanged() { CloseMenu(); }
 
 private:
     TOwned<TMenuItem> FItems;
@@ -106,8 +108,8 @@ public:
     // item that is not on the bar of a form, is disabled or has no items.
     void DropDown(TMenuItem* item);
     void CloseMenu() override;
-    // Also repaints the bar, whose items may have changed with it.
-    void ItemChanged() override;
+    // Also repaints the bar, whose items may have changed with them.
+    void ItemsChanged() override;
     // The top-level item whose drop-down is open, or nothing.
     TMenuItem* DroppedItem() const { return FDropped; }
 

@@ -632,6 +632,12 @@ TEST_F(InputFixture, APressOnAnItemOfTheMenuBarDropsItsMenuDownBelowIt) {
     view->SetVisible(true);
     view->SetEnabled(true);
     view->Items(0)->SetVisible(true);
+    // With no menu down, an item added to the bar repaints the bar alone.
+    Form->Update();
+    Form->TakePaintedRects();
+    Entry(menu->Items(), "&Tools");
+    Form->Update();
+    EXPECT_EQ(Form->TakePaintedRects(), std::vector<TRect>{Form->MenuBarRect()});
     // Freeing the menu while it is open takes it off the form.
     press({place.Left + 3, place.Top + 5});
     menu->Free();
