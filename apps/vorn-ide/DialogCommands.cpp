@@ -56,10 +56,11 @@ void Pick(TSession&, const TArgs& args) {
             throw EScriptError("the row of page \"" + args[0] + "\" has no pick list");
         return editor.DropDownPickList(row);
     }
-    const vcl::TStrings& choices = *editor.PickList(row);
+    const vcl::TStrings* choices = editor.PickList(row);
+    if (!choices) return; // its handler freed the dialog
     const int choice = FindItem(
-        choices.Count(), [&](int i) { return choices[i]; }, args[1], "group");
-    editor.UserSetValue(row, choices[choice]);
+        choices->Count(), [&](int i) { return (*choices)[i]; }, args[1], "group");
+    editor.UserSetValue(row, (*choices)[choice]);
 }
 
 void Tab(TSession&, const TArgs& args) {

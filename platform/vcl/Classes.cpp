@@ -49,7 +49,24 @@ TComponent::TComponent(TComponent* AOwner) {
     if (AOwner) AOwner->InsertComponent(this);
 }
 
+namespace {
+// The watches alive now, the newest first.
+thread_local TFreeWatch* tFreeWatches = nullptr;
+} // namespace
+
+TFreeWatch::TFreeWatch(const TComponent* component)
+    : FComponent(component), FOuter(std::exchange(tFreeWatches, this)) {}
+
+TFreeWatch::~TFreeWatch() {
+    TFreeWatch** link = &tFreeWatches;
+    while (*link != this)
+        link = &(*link)->FOuter;
+    *link = FOuter;
+}
+
 TComponent::~TComponent() {
+    for (TFreeWatch* watch = tFreeWatches; watch; watch = watch->FOuter)
+        if (watch->FComponent == this) watch->FComponent = nullptr;
     FComponentState.Include(csDestroying);
     DestroyComponents();
     if (FOwner) FOwner->RemoveComponent(this);

@@ -128,10 +128,32 @@ private:
     TComponentState FComponentState;
 };
 
-// Runs an event of `sender` unless the sender's destruction has begun.
+// Watches a component across a call that may free it (a user's handler): afterwards Freed()
+// tells whether it was freed or its freeing began, so that the caller touches it no more.
+// Watches live on the stack of the call; a component's destructor clears those on it.
+class TFreeWatch {
+public:
+    explicit TFreeWatch(const TComponent* component);
+    ~TFreeWatch();
+    TFreeWatch(const TFreeWatch&) = delete;
+    TFreeWatch& operator=(const TFreeWatch&) = delete;
+    bool Freed() const { return !FComponent || FComponent->Destroying(); }
+
+private:
+    friend class TComponent;
+    const TComponent* FComponent;
+    TFreeWatch* FOuter; // the watch made before this one
+};
+
+// Runs an event of `sender` unless the sender's destruction has begun. False when the sender
+// is freed by then (the handler freed it, or what owns it): the caller must not touch it.
 template <class Event, class... Args>
-void DoEvent(const TComponent& sender, const Event& event, Args&&... args) {
-    if (event && !sender.Destroying()) event(std::forward<Args>(args)...);
+bool DoEvent(const TComponent& sender, const Event& event, Args&&... args) {
+    if (sender.Destroying()) return false;
+    if (!event) return true;
+    const TFreeWatch watch(&sender);
+    event(std::forward<Args>(args)...);
+    return !watch.Freed();
 }
 
 // The registry of classes by name (names without regard to case).

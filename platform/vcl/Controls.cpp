@@ -340,8 +340,7 @@ void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     const bool click =
         button == mbLeft && FMousePressed && ClickEvents() && ClientRect().Contains({x, y});
     if (button == mbLeft && std::exchange(FMousePressed, false)) PressedChanged();
-    DoEvent(*this, OnMouseUp, this, button, shift, x, y);
-    if (click && !Destroying()) Click();
+    if (DoEvent(*this, OnMouseUp, this, button, shift, x, y) && click) Click();
 }
 
 void TControl::MouseMove(TShiftState shift, int x, int y) {
@@ -499,9 +498,9 @@ bool TWinControl::CanFocus() const {
 
 bool TWinControl::DoKeyDown(TKey key, TShiftState shift) {
     if (!Enabled() || !Visible()) return false;
-    DoEvent(*this, OnKeyDown, this, key, shift);
-    if (key == 0) return true;
-    return !Destroying() && KeyDown(key, shift);
+    // A handler that freed the control has used the key.
+    if (!DoEvent(*this, OnKeyDown, this, key, shift) || key == 0) return true;
+    return KeyDown(key, shift);
 }
 
 void TWinControl::SetFocus() {

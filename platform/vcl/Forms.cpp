@@ -253,9 +253,11 @@ void TCustomForm::MouseUp(TMouseButton button, TShiftState shift, int x, int y) 
     const std::optional<TPoint> grab =
         button == mbLeft ? std::exchange(FTitleBarGrab, std::nullopt) : std::nullopt;
     const bool dragged = grab && *grab != FormPoint(x, y);
+    const TFreeWatch watch(this);
     TScrollingWinControl::MouseUp(button, shift, x, y);
-    if (close && !Destroying()) Close();
-    if (dragged && !Destroying()) TitleBarDropped(ClientToScreen({x, y}), *grab);
+    if (watch.Freed()) return;
+    if (close) return Close();
+    if (dragged) TitleBarDropped(ClientToScreen({x, y}), *grab);
 }
 
 void TCustomForm::TitleBarDropped(TPoint screen, TPoint grab) {

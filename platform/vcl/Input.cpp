@@ -108,7 +108,9 @@ void TInput::MouseMove(TCustomForm* form, TPoint screen, TShiftState shift) {
     }
     if (BlockedByModal(form)) return SetMouseControl(nullptr);
     form->MenuBarMouseMove(screen);
+    const TFreeWatch watch(form);
     SetMouseControl(ControlAtPos(*form, form->ScreenToClient(screen)));
+    if (watch.Freed()) return; // by the control the mouse left or came to
     if (TControl* target = Target(form, screen)) {
         const TPoint p = ClientPoint(*target, screen);
         target->MouseMove(shift + FButtons, p.X, p.Y);
@@ -124,8 +126,9 @@ void TInput::MoveOver(TControl& control, TShiftState shift, TPoint client) {
 
 void TInput::ClickOn(TControl& control, TPoint client) {
     PressOutsidePopups();
+    const TFreeWatch watch(&control);
     control.MouseDown(mbLeft, {}, client.X, client.Y);
-    control.MouseUp(mbLeft, {}, client.X, client.Y);
+    if (!watch.Freed()) control.MouseUp(mbLeft, {}, client.X, client.Y);
 }
 
 void TInput::PressOutsidePopups() {
@@ -203,8 +206,9 @@ void TInput::KeyDown(TCustomForm* form, TKey key, TShiftState shift) {
     }
     if (BlockedByModal(form)) return;
     TWinControl* focused = form->ActiveControl();
+    const TFreeWatch watch(form);
     if (focused && focused->DoKeyDown(key, shift)) return;
-    if (key != VK_TAB) return;
+    if (key != VK_TAB || watch.Freed()) return;
     const std::vector<TWinControl*> order = TabOrderList(*form);
     if (order.empty()) return;
     const auto at = std::find(order.begin(), order.end(), focused);

@@ -197,7 +197,7 @@ TPopupMenu::~TPopupMenu() = default;
 
 void TPopupMenu::Popup(int x, int y) {
     FPopupPoint = {x, y};
-    DoEvent(*this, OnPopup, this);
+    if (!DoEvent(*this, OnPopup, this)) return;
     FPoppedUp = true;
     FOpen = std::make_unique<TMenuPopup>(*Items(), FPopupPoint, [this] { CloseMenu(); });
 }

@@ -175,7 +175,7 @@ TComboBox::~TComboBox() = default;
 
 void TComboBox::DropDown() {
     if (!Enabled() || !Visible()) return;
-    DoEvent(*this, OnDropDown, this);
+    if (!DoEvent(*this, OnDropDown, this)) return;
     FDroppedDown = true;
     SetDropIndex(ItemIndex());
     Invalidate();

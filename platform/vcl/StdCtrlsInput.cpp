@@ -36,8 +36,9 @@ void TEdit::SetSelStart(int selStart) {
 }
 
 void TEdit::Edit(const std::string& text, int caret) {
+    const TFreeWatch watch(this); // OnChange may free it
     SetText(text);
-    SetSelStart(caret);
+    if (!watch.Freed()) SetSelStart(caret);
 }
 
 bool TEdit::KeyDown(TKey key, TShiftState) {
@@ -87,8 +88,9 @@ TRect TComboBox::DropField() const {
 }
 
 void TComboBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    const TFreeWatch watch(this);
     TCustomListControl::MouseDown(button, shift, x, y);
-    if (button != mbLeft || !Enabled() || Destroying()) return;
+    if (watch.Freed() || button != mbLeft || !Enabled()) return;
     if (FDroppedDown)
         CloseUp();
     else
@@ -107,8 +109,9 @@ bool TComboBox::KeyDown(TKey key, TShiftState shift) {
 }
 
 void TListBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    const TFreeWatch watch(this);
     TCustomListControl::MouseDown(button, shift, x, y);
-    if (button != mbLeft || !Enabled() || Destroying() || ItemHeight() <= 0 || y < 0) return;
+    if (watch.Freed() || button != mbLeft || !Enabled() || ItemHeight() <= 0 || y < 0) return;
     const int item = y / ItemHeight();
     if (item < Items()->Count()) UserSelect(item);
 }

@@ -132,7 +132,7 @@ int TValueListEditor::ColWidth(int col) const {
 
 TStrings* TValueListEditor::PickList(int index) {
     TItemProp* prop = ItemProps(index);
-    DoEvent(*this, OnGetPickList, this, Keys(index), prop->PickList());
+    if (!DoEvent(*this, OnGetPickList, this, Keys(index), prop->PickList())) return nullptr;
     return prop->PickList();
 }
 
@@ -140,7 +140,9 @@ void TValueListEditor::UserSetValue(int index, std::string value) {
     const TItemProp* prop = ItemProps(index);
     const std::string key = Keys(index);
     if (prop->EditStyle() == esPickList) {
-        if (PickList(index)->IndexOf(value) < 0)
+        const TStrings* choices = PickList(index);
+        if (!choices) return; // its handler freed the editor
+        if (choices->IndexOf(value) < 0)
             throw EInvalidOperation("'" + value + "' is not a choice for " + key);
     } else if (prop->ReadOnly()) {
         throw EInvalidOperation("The value of " + key + " is read-only");
@@ -180,7 +182,7 @@ void TValueListEditor::DropDownPickList(int index) {
     const int page = std::max(PageRows(), 1);
     if (index < VisibleTop()) SetLooks(FTopRow, index);
     if (index >= VisibleTop() + page) SetLooks(FTopRow, index - page + 1);
-    PickList(index);
+    if (!PickList(index)) return;
     FPickList = std::make_unique<TPickList>(*this, index);
     Invalidate();
 }
@@ -196,8 +198,9 @@ const TDropDownList* TValueListEditor::OpenPickList() const { return FPickList.g
 int TValueListEditor::PickListRow() const { return FPickList ? FPickList->Row() : -1; }
 
 void TValueListEditor::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    const TFreeWatch watch(this);
     TCustomControl::MouseDown(button, shift, x, y);
-    if (button != mbLeft || !Enabled() || Destroying()) return;
+    if (watch.Freed() || button != mbLeft || !Enabled()) return;
     const TRect f = Frame();
     const TPoint at{x + f.Left, y + f.Top};
     for (int i = VisibleTop(); i < RowCount(); ++i) {

@@ -88,7 +88,8 @@ public:
     TKeyOptions KeyOptions() const { return FKeyOptions; }
     void SetKeyOptions(TKeyOptions options) { FKeyOptions = options; }
 
-    // The choices for a row: the row's pick list, after OnGetPickList has filled it.
+    // The choices for a row: the row's pick list, after OnGetPickList has filled it; nothing
+    // when the handler freed the editor.
     TStrings* PickList(int index);
     // The user sets a row's value: a pick-list row takes only a value of its pick list, a
     // read-only row nothing else. EInvalidOperation otherwise. The value is a copy: the one

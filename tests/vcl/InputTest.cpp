@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,9 @@ struct InputFixture : ApplicationFixture {
 
     void SetUp() override {
         ApplicationFixture::SetUp();
+        ShowForm();
+    }
+    void ShowForm() {
         Form->SetBorderStyle(bsNone);
         Form->SetBounds(100, 50, 300, 200);
         Form->Show();
@@ -73,6 +78,14 @@ struct InputFixture : ApplicationFixture {
         control.OnClick = [=, this](TObject*) { Events.push_back(name + " click"); };
         control.OnDblClick = [=, this](TObject*) { Events.push_back(name + " dblclick"); };
     }
+    // A handler, of any event's signature, that frees the form.
+    auto FreeForm() {
+        return [this](auto&&...) { Form.reset(); };
+    }
+    void PressAndRelease(TPoint screen) {
+        Input().MouseDown(Form.get(), screen, mbLeft, {});
+        Input().MouseUp(Form.get(), screen, mbLeft, {});
+    }
     template <class E> static std::string EnumName(E value) {
         return EnumInfo(value).NameOf(value);
     }
@@ -85,6 +98,14 @@ public:
     std::vector<std::string>* Log = nullptr;
     void MouseEnter() override { Log->push_back(Name() + " enter"); }
     void MouseLeave() override { Log->push_back(Name() + " leave"); }
+};
+
+// Runs `Entered` when the mouse comes over it.
+class TEnteredButton : public TSpeedButton {
+public:
+    using TSpeedButton::TSpeedButton;
+    std::function<void()> Entered;
+    void MouseEnter() override { Entered(); }
 };
 
 } // namespace
@@ -722,4 +743,98 @@ TEST_F(InputFixture, TheCloseBoxOfADockedFormsTitleBarClosesIt) {
     input.MouseDown(Form.get(), onBox, mbLeft, {});
     input.MouseUp(Form.get(), onBox, mbLeft, {});
     EXPECT_FALSE(docked->Visible());
+}
+
+TEST_F(InputFixture, AHandlerThatFreesItsFormEndsTheInputThatRanIt) {
+    // Each case binds `FreeForm` to a handler, then gives the input that runs it; the library
+    // must touch neither the form nor its controls afterwards (AddressSanitizer tells).
+    using TSetUp = std::function<std::function<void()>(InputFixture&)>;
+    const struct {
+        const char* name;
+        TSetUp setUp;
+    } cases[] = {
+        {"a button's OnMouseUp, a person's click",
+         [](InputFixture& f) {
+             f.Add<TSpeedButton>(f.Form.get(), Bounds(0, 0, 50, 50), "B")->OnMouseUp = f.FreeForm();
+             return [&f] { f.PressAndRelease(OnForm(5, 5)); };
+         }},
+        {"a button's OnMouseDown, a script's click",
+         [](InputFixture& f) {
+             auto* b = f.Add<TSpeedButton>(f.Form.get(), Bounds(0, 0, 50, 50), "B");
+             b->OnMouseDown = f.FreeForm();
+             return [b] { Input().ClickOn(*b, {5, 5}); };
+         }},
+        {"the form's own OnMouseUp",
+         [](InputFixture& f) {
+             f.Form->OnMouseUp = f.FreeForm();
+             return [&f] { f.PressAndRelease(OnForm(5, 5)); };
+         }},
+        {"a control the mouse comes to",
+         [](InputFixture& f) {
+             f.Add<TEnteredButton>(f.Form.get(), Bounds(0, 0, 50, 50), "B")->Entered = f.FreeForm();
+             return [&f] { Input().MouseMove(f.Form.get(), OnForm(5, 5), {}); };
+         }},
+        {"a list box's OnMouseDown",
+         [](InputFixture& f) {
+             auto* list = f.Add<TListBox>(f.Form.get(), Bounds(0, 0, 100, 100), "L");
+             list->Items()->SetText("a\nb\n");
+             list->OnMouseDown = f.FreeForm();
+             return [&f] { f.PressAndRelease(OnForm(5, 5)); };
+         }},
+        {"a combo box's OnDropDown",
+         [](InputFixture& f) {
+             f.Add<TComboBox>(f.Form.get(), Bounds(0, 0, 100, 21), "C")->OnDropDown = f.FreeForm();
+             return [&f] { f.PressAndRelease(OnForm(5, 5)); };
+         }},
+        {"a value list's OnGetPickList, from its drop button",
+         [](InputFixture& f) {
+             auto* editor = f.Add<TValueListEditor>(f.Form.get(), Bounds(0, 0, 300, 100), "V");
+             editor->ColWidths()->SetCommaText("100,200");
+             editor->ItemProps(editor->InsertRow("A", "x"))->SetEditStyle(esPickList);
+             editor->OnGetPickList = f.FreeForm();
+             // The one row's value cell ends inside the 2-pixel edge, its button at its end.
+             return [&f] { f.PressAndRelease(OnForm(300 - 2 - 1 - 5, 2 + 19 + 5)); };
+         }},
+        {"an edit's OnKeyDown, on Tab",
+         [](InputFixture& f) {
+             auto* edit = f.Add<TEdit>(f.Form.get(), Bounds(0, 0, 50, 20), "E");
+             edit->SetFocus();
+             edit->OnKeyDown = f.FreeForm();
+             return [&f] { Input().KeyDown(f.Form.get(), VK_TAB, {}); };
+         }},
+        {"the OnKeyDown on Tab of an edit that outlives the form",
+         [](InputFixture& f) {
+             std::shared_ptr<TEdit> edit(new TEdit(nullptr), TFreeDeleter());
+             edit->SetParent(f.Form.get());
+             edit->SetFocus();
+             edit->OnKeyDown = f.FreeForm();
+             return [&f, edit] {
+                 Input().KeyDown(f.Form.get(), VK_TAB, {});
+                 EXPECT_EQ(edit->Parent(), nullptr);
+             };
+         }},
+        {"an edit's OnChange, while typing",
+         [](InputFixture& f) {
+             auto* edit = f.Add<TEdit>(f.Form.get(), Bounds(0, 0, 50, 20), "E");
+             edit->SetFocus();
+             edit->OnChange = f.FreeForm();
+             return [&f] { Input().KeyPress(f.Form.get(), "x"); };
+         }},
+        {"a popup menu's OnPopup",
+         [](InputFixture& f) {
+             auto* menu = new TPopupMenu(f.Form.get());
+             f.Entry(menu->Items(), "Entry");
+             menu->OnPopup = f.FreeForm();
+             return [menu] { menu->Popup(100, 60); };
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form.reset(new TForm(nullptr));
+        ShowForm();
+        c.setUp (*this)();
+        EXPECT_EQ(Form, nullptr);
+        EXPECT_EQ(Input().CaptureControl(), nullptr);
+        EXPECT_TRUE(Input().Popups().empty());
+    }
 }
