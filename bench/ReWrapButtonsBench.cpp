@@ -41,6 +41,9 @@ int32_t OtherWidth(int32_t width) { return width == PanelWidth ? 2 * PanelWidth 
 
 void ReWrapButtons_10000(benchmark::State& state) {
     TGrid grid;
+    // Wrapped once, as the window shows a grid after its build: the collection has found its
+    // shown buttons.
+    grid.Buttons().ReWrapButtons(OtherWidth(PanelWidth));
     int32_t width = PanelWidth;
     const bench::TAllocationProbe allocations;
     for (auto _ : state) {

@@ -1,6 +1,6 @@
 #include "palette/Unit_ButtonCollection.h"
 
-#include "Controls.h"
+#include "MoveBatch.h"
 #include "Published.h"
 
 namespace vorn {
@@ -21,6 +21,7 @@ TButtonArray::~TButtonArray() { Clear(); }
 vcl::TSpeedButton* TButtonArray::AddButton(vcl::TWinControl* AParent) {
     FState = asAdding;
     FWrapped = {};
+    FShown.Reset();
     ++FLastIndex;
     Items.resize(static_cast<size_t>(FLastIndex) + 1);
     auto* button = static_cast<vcl::TSpeedButton*>(FButtonClass->Create(FOwner));
@@ -35,6 +36,7 @@ vcl::TSpeedButton* TButtonArray::AddButton(vcl::TWinControl* AParent) {
 void TButtonArray::Clear() {
     FState = asClearing;
     FWrapped = {};
+    FShown.Reset();
     for (int32_t i = FLastIndex; i >= 0; --i)
         vcl::FreeAndNil(Items[static_cast<size_t>(i)]);
     Items.clear();
@@ -50,21 +52,9 @@ void TButtonArray::ReWrapButtons(int32_t AWidth) {
     if (wrap == FWrapped) return;
     // One change of the parent's children: the buttons only move, and the parent is marked
     // for repainting once.
-    vcl::TMoveBatch moves(Items.front()->Parent());
-    // A row ends when the next left reaches its width; in a single column (cells 0 or less
-    // wide among them) that is after every button.
-    const int32_t rowWidth = columns * wrap.CellWidth;
-    int32_t left = 0;
-    int32_t top = 0;
-    for (vcl::TSpeedButton* button : Items) {
-        if (!button->Visible()) continue;
-        moves.Move(*button, left, top);
-        left += wrap.CellWidth;
-        if (left == rowWidth) {
-            left = 0;
-            top += wrap.CellHeight;
-        }
-    }
+    vcl::TWinControl* parent = Items.front()->Parent();
+    vcl::TMoveBatch(parent).MoveInRows(FShown.Find(parent, Items), columns, wrap.CellWidth,
+                                       wrap.CellHeight);
     FWrapped = wrap;
 }
 

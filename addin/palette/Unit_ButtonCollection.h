@@ -4,6 +4,7 @@
 
 #include "Buttons.h"
 #include "Classes.h"
+#include "MoveBatch.h"
 
 #include <cstdint>
 #include <vector>
@@ -60,6 +61,8 @@ private:
 
     int32_t FLastIndex = -1;
     TWrap FWrapped;
+    // The shown buttons, kept between re-wraps while the panel's children keep their layout.
+    vcl::TShownChildren FShown;
     vcl::TComponent* FOwner;
     vcl::TComponentClass FButtonClass;
     SArrayState FState = asIdle;

@@ -223,7 +223,9 @@ void TControl::SetVisible(bool visible) {
     if (!visible) Invalidate();
     FVisible = visible;
     if (visible) Invalidate();
-    if (FParent && FAlign != alNone) FParent->Realign();
+    if (!FParent) return;
+    FParent->ChildLayoutChanged();
+    if (FAlign != alNone) FParent->Realign();
 }
 
 bool TControl::Showing() const {
@@ -241,7 +243,9 @@ void TControl::SetEnabled(bool enabled) {
 template <class Change> void TControl::ChangeLayoutRule(Change change) {
     const bool moved = MovedByParent();
     change();
-    if (FParent) FParent->FMovedChildren += int(MovedByParent()) - int(moved);
+    if (!FParent) return;
+    FParent->FMovedChildren += int(MovedByParent()) - int(moved);
+    FParent->ChildLayoutChanged();
 }
 
 void TControl::SetAlign(TAlign align) {
@@ -372,7 +376,13 @@ const TClassInfo& TWinControl::StaticClass() {
     return info;
 }
 
-TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) { ChildLayoutChanged(); }
+
+void TWinControl::ChildLayoutChanged() {
+    // One count for every parent: a stamp names one state of one parent's children.
+    static uint64_t stamps = 0;
+    FChildLayoutStamp = ++stamps;
+}
 
 TWinControl::~TWinControl() {
     // The derived parts are gone already: free what this control owns while it still is a
@@ -401,6 +411,7 @@ void TWinControl::InsertControl(TControl* control) {
     control->FParent = this;
     control->Invalidate();
     FMovedChildren += int(control->MovedByParent());
+    ChildLayoutChanged();
     if (control->FParentShowHint) control->ParentShowHintChanged(ShowHint());
     if (control->FParentColor) control->ParentColorChanged(Color());
     if (control->FParentFont) control->ParentFontChanged(*Font());
@@ -417,6 +428,7 @@ void TWinControl::RemoveControl(TControl* control) {
     if (it != FControls.rend()) FControls.erase(std::next(it).base());
     control->FParent = nullptr;
     FMovedChildren -= int(control->MovedByParent());
+    ChildLayoutChanged();
     ChildRemoved(control);
     if (control->Align() != alNone) Realign();
 }
@@ -578,18 +590,6 @@ TRect TWinControl::Frame() const {
 void TWinControl::Loaded() {
     TControl::Loaded();
     Realign();
-}
-
-void TMoveBatch::MoveAlone(TControl& control, int left, int top) {
-    control.SetBounds(left, top, control.FWidth, control.FHeight);
-}
-
-void TMoveBatch::ChildrenMoved(TWinControl& parent) {
-    if (TCustomForm* form = PaintingForm(parent)) {
-        const TPoint origin = parent.ClientOriginOnForm();
-        form->InvalidateRect(
-            Bounds(origin.X, origin.Y, parent.ClientWidth(), parent.ClientHeight()));
-    }
 }
 
 const TClassInfo& TGraphicControl::StaticClass() {

@@ -83,7 +83,7 @@ public:
     // Moves and sizes at once; OnResize follows only a real change of size, never while loading.
     // A negative size counts as 0; a value out of range raises EInvalidOperation (MaxCoordinate).
     // A plain move of a TMoveBatch does not come here: no class overrides this yet, and a
-    // class that does must not be moved by a batch (TMoveBatch::Move refuses it at compile time
+    // class that does must not be moved by a batch (MoveBatch.h refuses it at compile time
     // where the control's class is known).
     virtual void SetBounds(int left, int top, int width, int height);
     TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
@@ -224,6 +224,7 @@ private:
     friend class TWinControl;
     friend class TPaintPass;
     friend class TMoveBatch;
+    friend class TShownChildren;
     // The origin of the client area in the coordinates of the form's back buffer.
     TPoint ClientOriginOnForm() const;
     void ParentShowHintChanged(bool showHint);
@@ -275,6 +276,10 @@ public:
     int ControlCount() const { return static_cast<int>(FControls.size()); }
     TControl* Controls(int index) const;
     bool ContainsControl(const TControl* control) const;
+    // Takes a new value, never taken before by any control, whenever a child joins or leaves,
+    // is shown or hidden, or changes its Align or Anchors: a layout can keep what it found out
+    // about the children until it changes.
+    uint64_t ChildLayoutStamp() const { return FChildLayoutStamp; }
 
     // Alignment runs on every change of the client size and of a child's bounds, alignment or
     // visibility: alTop children top to bottom (by Top), then alBottom (nearest the bottom
@@ -345,6 +350,8 @@ private:
     std::vector<TControl*> FControls;
     // The children that MovedByParent: without any, alignment has nothing to do.
     int FMovedChildren = 0;
+    uint64_t FChildLayoutStamp;
+    void ChildLayoutChanged();
     int FAlignDisabled = 0;
     bool FAligning = false;
     bool FRealignPending = false;
@@ -355,54 +362,6 @@ private:
     TBevelCut FBevelOuter = bvLowered;
     int FBevelWidth = 1;
     int FBorderWidth = 0;
-};
-
-// Many children of one parent moved as one change, for a layout that places them all at once
-// (a grid wrapped anew). Each Move is the control's SetBounds to the new place with its size
-// kept, but for a plain move: a child of the parent that the parent's alignment leaves alone
-// (not aligned, anchored left and top only) has only its Left and Top written, and when the
-// batch ends the parent's client area, where such children show, is marked for repainting
-// once if the batch made any plain move. A plain move needs no realignment and fires no
-// OnResize. The parent must outlive the batch; without a parent every move is a SetBounds.
-class TMoveBatch {
-public:
-    explicit TMoveBatch(TWinControl* parent) : FParent(parent) {}
-    // Inline, and the batch's address never leaves it: its state can stay in registers.
-    ~TMoveBatch() {
-        if (FMoved) ChildrenMoved(*FParent);
-    }
-    TMoveBatch(const TMoveBatch&) = delete;
-    TMoveBatch& operator=(const TMoveBatch&) = delete;
-
-    // Inline: a layout calls it for every child, and a plain move is a few compares. Without
-    // children that its alignment moves, the parent has no plain move to tell from the others.
-    // A plain move skips SetBounds, so a class with its own SetBounds does not compile here
-    // (a class derived from `Control` is not seen: moving one is the caller's promise).
-    template <class Control> void Move(Control& control, int left, int top) {
-        static_assert(
-            std::is_same_v<decltype(&Control::SetBounds), void (TControl::*)(int, int, int, int)>,
-            "a control with its own SetBounds must be moved through it");
-        if (FParent && control.FParent == FParent &&
-            (FParent->FMovedChildren == 0 || !control.MovedByParent()) && InRange(left) &&
-            InRange(top)) {
-            control.FLeft = left;
-            control.FTop = top;
-            FMoved = true;
-        } else {
-            MoveAlone(control, left, top);
-        }
-    }
-
-private:
-    // Marks the parent's client area.
-    static void ChildrenMoved(TWinControl& parent);
-    // The control's own SetBounds, size kept, its range error included; out of line and cold,
-    // so that a layout's loop keeps its state in registers.
-    [[gnu::cold]] static void MoveAlone(TControl& control, int left, int top);
-    static bool InRange(int value) { return value >= -MaxCoordinate && value <= MaxCoordinate; }
-
-    TWinControl* FParent;
-    bool FMoved = false;
 };
 
 // A control without children of its own (labels, images, speed buttons).

@@ -1,10 +1,13 @@
 #include "Controls.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
+#include "MoveBatch.h"
 #include "StdCtrls.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -173,6 +176,93 @@ TEST_F(FormFixture, AMoveBatchLeavesEveryChildWhereMovesOneByOneWould) {
     }
     expectSame("after the form's resize");
     EXPECT_EQ(batchResizes[4], 1);
+}
+
+TEST_F(FormFixture, ChildrenPlacedInRowsLandWhereOneByOneMovesWould) {
+    // Plain children (kept between wraps), then the mixed ones (found every time); a child
+    // hidden between two wraps gives up its cell.
+    for (const bool mixed : {false, true}) {
+        SCOPED_TRACE(mixed ? "mixed children" : "plain children");
+        TOwned<TForm> batchForm{new TForm(nullptr)}, oneByOneForm{new TForm(nullptr)};
+        std::vector<int> batchResizes, oneByOneResizes;
+        const auto children = [&](TForm& form, std::vector<int>& resizes) {
+            form.SetClientWidth(231);
+            form.SetClientHeight(616);
+            if (mixed) return MixedChildren(form, resizes);
+            std::vector<TControl*> plain;
+            for (int i = 0; i < 7; ++i) {
+                plain.push_back(new TPanel(&form));
+                plain.back()->SetBounds(i, 2 * i, 10 + i, 10);
+                plain.back()->SetParent(&form);
+            }
+            return plain;
+        };
+        const std::vector<TControl*> batched = children(*batchForm, batchResizes);
+        const std::vector<TControl*> oneByOne = children(*oneByOneForm, oneByOneResizes);
+        TShownChildren shown;
+        const auto wrapBoth = [&](int columns) {
+            TMoveBatch(batchForm.get())
+                .MoveInRows(shown.Find(batchForm.get(), batched), columns, 30, 20);
+            const int perRow = std::max(columns, 1);
+            int cell = 0;
+            for (TControl* c : oneByOne) {
+                if (!c->Visible()) continue;
+                c->SetBounds(cell % perRow * 30, cell / perRow * 20, c->Width(), c->Height());
+                ++cell;
+            }
+            for (size_t i = 0; i < batched.size(); ++i)
+                EXPECT_EQ(batched[i]->BoundsRect(), oneByOne[i]->BoundsRect())
+                    << columns << " columns, child " << i;
+            EXPECT_EQ(batchResizes, oneByOneResizes);
+        };
+        wrapBoth(3);
+        batched[0]->Hide();
+        oneByOne[0]->Hide();
+        wrapBoth(2);
+        wrapBoth(0); // one column
+    }
+}
+
+TEST_F(FormFixture, RowsReachingPastTheLibraryRangeStopAtTheFirstChildBeyondIt) {
+    const std::vector<TPanel*> panels = {NewPanel(Form.get(), alNone, Bounds(5, 5, 10, 10)),
+                                         NewPanel(Form.get(), alNone, Bounds(5, 5, 10, 10)),
+                                         NewPanel(Form.get(), alNone, Bounds(5, 5, 10, 10))};
+    TShownChildren shown;
+    EXPECT_THROW(
+        TMoveBatch(Form.get()).MoveInRows(shown.Find(Form.get(), panels), 1, 10, MaxCoordinate),
+        EInvalidOperation);
+    EXPECT_EQ(panels[1]->Top(), MaxCoordinate);
+    EXPECT_EQ(panels[2]->BoundsRect(), Bounds(5, 5, 10, 10));
+}
+
+TEST_F(FormFixture, AParentTakesANewLayoutStampWhenAChildMayTakeAnotherPlace) {
+    struct Case {
+        const char* change;
+        std::function<void(TPanel*&)> act;
+        bool newStamp;
+    };
+    const Case cases[] = {
+        {"hidden", [](TPanel*& p) { p->Hide(); }, true},
+        {"aligned", [](TPanel*& p) { p->SetAlign(alTop); }, true},
+        {"anchored",
+         [](TPanel*& p) {
+             p->SetAnchors({akLeft, akTop, akRight});
+         },
+         true},
+        {"gone to another parent", [](TPanel*& p) { p->SetParent(nullptr); }, true},
+        {"freed", [](TPanel*& p) { FreeAndNil(p); }, true},
+        {"joined", [&](TPanel*&) { NewPanel(Form.get(), alNone, {}); }, true},
+        {"moved and sized", [](TPanel*& p) { p->SetBounds(7, 8, 9, 10); }, false},
+        {"shown while shown", [](TPanel*& p) { p->Show(); }, false},
+        {"disabled", [](TPanel*& p) { p->SetEnabled(false); }, false},
+    };
+    for (const Case& c : cases) {
+        TPanel* panel = NewPanel(Form.get(), alNone, Bounds(1, 1, 5, 5));
+        const uint64_t before = Form->ChildLayoutStamp();
+        c.act(panel);
+        EXPECT_EQ(Form->ChildLayoutStamp() != before, c.newStamp) << c.change;
+        delete panel;
+    }
 }
 
 TEST_F(FormFixture, AResizeHandlerThatFitsItsOwnHeightEndsAfterOneMoreRound) {

@@ -6,6 +6,7 @@
 #include "ExtCtrls.h"
 #include "Forms.h"
 #include "Input.h"
+#include "MoveBatch.h"
 
 #include <gtest/gtest.h>
 
@@ -433,6 +434,14 @@ TEST_F(Painting, AMoveBatchRepaintsItsParentsClientAreaOnceWhereChildrenWereAndA
     { TMoveBatch nothingMoved(Panel); }
     Form->Update();
     EXPECT_TRUE(Form->TakePaintedRects().empty());
+
+    TShownChildren shown;
+    TMoveBatch(Panel).MoveInRows(shown.Find(Panel, std::vector<TProbe*>(Probes, Probes + 2)), 1, 30,
+                                 25);
+    Form->Update();
+    EXPECT_EQ(Form->TakePaintedRects(), (std::vector<TRect>{Rect(12, 12, 58, 48)}));
+    EXPECT_EQ(picture.Pixel(12, 12), clRed);
+    EXPECT_EQ(picture.Pixel(12, 37), clBlue);
 }
 
 TEST_F(Painting, ChildrenAreClippedToTheParentsClientArea) {

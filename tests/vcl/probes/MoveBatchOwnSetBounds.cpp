@@ -1,5 +1,5 @@
 // Must not compile: a batch's plain move would skip the control's own SetBounds.
-#include "Controls.h"
+#include "MoveBatch.h"
 
 namespace {
 
