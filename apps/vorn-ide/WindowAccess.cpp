@@ -40,7 +40,10 @@ void RequireNoDialog() {
 
 vcl::TControl& FindControl(const ide::TIde& ide, const std::string& name) {
     if (auto* control = FindPart<vcl::TControl>(ModalDialog(), name)) return *control;
-    if (auto* control = FindPart<vcl::TControl>(PaletteWindow(ide), name)) return *control;
+    if (auto* control = FindPart<vcl::TControl>(PaletteWindow(ide), name)) {
+        RequireNoDialog();
+        return *control;
+    }
     throw EScriptError("no control " + name + " on the palette window or the open dialog");
 }
 
@@ -63,12 +66,7 @@ vcl::TSpeedButton& FindGridButton(const vcl::TCustomForm& window, const std::str
         count, [&](int i) { return buttons[i]->Hint(); }, tool, "tool")];
 }
 
-bool Usable(const vcl::TControl& control) {
-    // A modal dialog disables every other window, as it does a person's mouse and keys.
-    const vcl::TCustomForm* dialog = ModalDialog();
-    return control.Showing() && control.Enabled() &&
-           (!dialog || vcl::GetParentForm(&control) == dialog);
-}
+bool Usable(const vcl::TControl& control) { return control.Showing() && control.Enabled(); }
 
 void ClickControl(vcl::TControl& control) {
     if (!Usable(control)) return;

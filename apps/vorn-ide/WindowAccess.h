@@ -43,7 +43,8 @@ template <class T> T& RequirePart(const vcl::TComponent& owner, const std::strin
 }
 
 // The control a person reaches by that name: on the open dialog first, then on the palette
-// window. EScriptError when neither has it.
+// window. EScriptError when neither has it, and (RequireNoDialog) when only the palette window
+// has it while a dialog is up.
 vcl::TControl& FindControl(const ide::TIde& ide, const std::string& name);
 
 // The grid's buttons: the visible speed buttons among the panel's controls, in their order
@@ -54,7 +55,7 @@ std::string ResultPage(const vcl::TSpeedButton& button);
 // The grid button whose hint is `tool`, or the Nth for "#N"; EScriptError when none is.
 vcl::TSpeedButton& FindGridButton(const vcl::TCustomForm& window, const std::string& tool);
 
-// A control that is disabled, not showing or under a modal dialog takes no input from a person.
+// A control that is disabled or not showing takes no input from a person.
 bool Usable(const vcl::TControl& control);
 
 // A person's click in the middle of the control: a press and a release there. A control that

@@ -99,6 +99,7 @@ void Click(TSession& session, const TArgs& args) {
 }
 
 void Release(TSession& session, const TArgs& args) {
+    RequireNoDialog();
     const TMouseInput input = ReadMouseInput(TArgs(args.begin() + 1, args.end()));
     vcl::TSpeedButton& button = FindGridButton(Window(session), args[0]);
     if (Usable(button))
@@ -106,6 +107,7 @@ void Release(TSession& session, const TArgs& args) {
 }
 
 void Hover(TSession& session, const TArgs& args) {
+    RequireNoDialog();
     vcl::TCustomForm& window = Window(session);
     vcl::TControl* target = nullptr;
     if (args[0] == "Panel_Buttons" || args[0] == "ScrollBox")
@@ -119,6 +121,7 @@ void Hover(TSession& session, const TArgs& args) {
 }
 
 void SelectPage(TSession& session, const TArgs& args) {
+    RequireNoDialog();
     auto& list = RequirePart<vcl::TComboBox>(Window(session), "ComboBox_Tabs");
     const vcl::TStrings& items = *list.Items();
     const int index = FindItem(
@@ -127,11 +130,13 @@ void SelectPage(TSession& session, const TArgs& args) {
 }
 
 void Dropdown(TSession& session, const TArgs&) {
+    RequireNoDialog();
     auto& list = RequirePart<vcl::TComboBox>(Window(session), "ComboBox_Tabs");
     if (Usable(list)) list.DropDown();
 }
 
 void Menu(TSession& session, const TArgs& args) {
+    RequireNoDialog();
     const auto& menu = RequirePart<vcl::TPopupMenu>(Window(session), "PopupMenu_Pages");
     vcl::TMenuItem* item = menu.Items()->Items(ItemNamed(*menu.Items(), args[0], "group"));
     if (args.size() > 1) item = item->Items(ItemNamed(*item, args[1], "page"));
