@@ -44,7 +44,7 @@ std::unique_ptr<vcl::TBitmap> FormPicture(vcl::TCustomForm& form) {
 
 std::unique_ptr<vcl::TBitmap> ScreenPicture() {
     const int scale = vcl::Screen->Scale();
-    auto picture = NewPicture(ScreenWidth * scale, ScreenHeight * scale);
+    auto picture = NewPicture(vcl::Screen->Width() * scale, vcl::Screen->Height() * scale);
     vcl::TCanvas& desktop = *picture->Canvas();
     desktop.Brush()->SetColor(vcl::clBackground);
     desktop.FillRect(vcl::Rect(0, 0, picture->Width(), picture->Height()));

@@ -11,10 +11,11 @@ namespace vornide {
 // host's picture, as far as that shows it: nothing when no part of it shows.
 std::unique_ptr<vcl::TBitmap> FormPicture(vcl::TCustomForm& form);
 
-// The desktop: ScreenWidth x ScreenHeight in the desktop colour, every shown form without a
-// parent at its place (the first shown at the bottom), then the open pop-up menus, drop-down
-// lists and the hint window on top.
+// The desktop: the screen's size in the desktop colour, every shown form without a parent at
+// its place (the first shown at the bottom), then the open pop-up menus, drop-down lists and
+// the hint window on top.
 std::unique_ptr<vcl::TBitmap> ScreenPicture();
+// The screen of a run without a display.
 inline constexpr int ScreenWidth = 1280;
 inline constexpr int ScreenHeight = 1024;
 

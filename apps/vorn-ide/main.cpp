@@ -189,7 +189,9 @@ int Run(const TOptions& options) {
         vcl::Application->SetClock(std::make_unique<vcl::TSystemClock>());
     else
         vcl::Application->SetClock(std::make_unique<vcl::TVirtualClock>());
-    // The desktop the screen picture shows; windows centre and stay reachable on it.
+    // The desktop windows centre and stay reachable on, and the screen picture shows: the
+    // display's in --gui, else one of a fixed size, so that pictures and runs do not depend on
+    // the machine.
     vcl::Screen->SetSize(ScreenWidth, ScreenHeight);
     vcl::Screen->SetScale(options.Scale);
 
@@ -197,6 +199,8 @@ int Run(const TOptions& options) {
     if (options.Gui) {
         try {
             live = std::make_unique<screen::TLiveScreen>();
+            const vcl::TPoint display = live->DisplaySize();
+            vcl::Screen->SetSize(display.X, display.Y);
         } catch (const std::runtime_error& error) {
             std::cerr << "vorn-ide: " << error.what() << "\n";
             return 1;

@@ -12,12 +12,21 @@
 namespace ide {
 
 namespace {
-// A designer's form when it opens, right of a palette window centred on a 1280 x 1024 screen,
-// and how far each one opened stands from the one before.
+// A designer's form when it opens, and how far each one opened stands from the one before.
 constexpr int DesignerFormWidth = 408;
 constexpr int DesignerFormHeight = 327;
-constexpr vcl::TPoint FirstDesignerPlace{800, 190};
 constexpr int DesignerCascade = 24;
+
+// The first designer's place: right of a tool window up to this size centred on the screen (the
+// palette window is 239 x 643), level with its top, as far as the screen has room.
+constexpr vcl::TPoint CentredToolWindow{320, 644};
+
+vcl::TPoint FirstDesignerPlace() {
+    const int width = vcl::Screen->Width(), height = vcl::Screen->Height();
+    return {
+        std::clamp((width + CentredToolWindow.X) / 2, 0, std::max(width - DesignerFormWidth, 0)),
+        std::max((height - CentredToolWindow.Y) / 2, 0)};
+}
 
 // The size a dropped control takes when its class gives it none, as the IDE's classes have it.
 vcl::TPoint DropSize(const std::string& className) {
@@ -204,8 +213,8 @@ void TDesigners::Open(const std::string& root) {
     FDesigners.push_back(std::make_unique<TFormDesigner>(root));
     FActive = FDesigners.back().get();
     vcl::TForm& form = FActive->Form();
-    form.SetBounds(FirstDesignerPlace.X + n * DesignerCascade,
-                   FirstDesignerPlace.Y + n * DesignerCascade, DesignerFormWidth,
+    const vcl::TPoint first = FirstDesignerPlace();
+    form.SetBounds(first.X + n * DesignerCascade, first.Y + n * DesignerCascade, DesignerFormWidth,
                    DesignerFormHeight);
     form.OnMouseDown = [this, root](vcl::TObject*, vcl::TMouseButton button, vcl::TShiftState,
                                     int x, int y) {

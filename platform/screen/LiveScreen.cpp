@@ -249,6 +249,14 @@ std::vector<TNativeWindow> TLiveScreen::Windows() const {
     return windows;
 }
 
+vcl::TPoint TLiveScreen::DisplaySize() const {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(0, &bounds) != 0)
+        throw std::runtime_error(std::string("cannot read the display's size: ") + SDL_GetError());
+    const int scale = DeviceScale();
+    return {bounds.w / scale, bounds.h / scale};
+}
+
 void TLiveScreen::Post(const void* native) {
     const SDL_Event& event = *static_cast<const SDL_Event*>(native);
     if (event.type == SDL_QUIT) {

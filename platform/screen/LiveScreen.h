@@ -47,6 +47,9 @@ public:
 
     // The native windows, bottom first.
     std::vector<TNativeWindow> Windows() const;
+    // The size of the display's first screen in the library's logical pixels (its pixels over
+    // the library's scale). std::runtime_error with the window system's reason when unknown.
+    vcl::TPoint DisplaySize() const;
 
     // The close box of a form's window was clicked (in the message loop). Default: Close.
     std::function<void(vcl::TCustomForm&)> OnCloseBox;

@@ -10,7 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -391,4 +393,44 @@ TEST_F(LiveIde, AClickOnTheIdesMenuBarDropsItsMenuDownAndAClickElsewhereClosesIt
     EXPECT_EQ(open.At(main.X + 20, main.Y + 19 + 3 + 19 * 2 + 2), BtnFace); // "Open Project..."
     Click(main, 500, 100);
     ExpectSoon("ide.openMenu", "null");
+}
+
+// On a display larger than the screen of a run without one, the windows take their places on
+// the display's screen: a place saved beyond the smaller screen comes back as it was saved, the
+// about box centres on the display, a designer opens right of its middle, and the screen's
+// picture is the display's size.
+TEST(LiveIdeDisplay, TheWindowsTakeTheirPlacesOnTheDisplaysScreen) {
+    if (const std::string missing = live::MissingProgram(); !missing.empty())
+        GTEST_SKIP() << missing << " is not installed (scripts/install-deps.sh installs it)";
+    char pattern[] = "/tmp/vorn-display-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::filesystem::path folder = pattern;
+    const std::filesystem::path desktop = folder / "Project1.dsk";
+    {
+        std::ofstream file(desktop);
+        file << "[VornPalette]\nLeft=1300\nTop=500\nWidth=239\nHeight=643\nState=Floating\n"
+                "Visible=1\n";
+    }
+    {
+        LiveSession ide({"--desktop", desktop.string()}, "1600x1200");
+        ide.WaitForWindow("Vorn Palette");
+        EXPECT_EQ(ide.Show("window.controls.VornPalette.bounds"), "[1300,500,239,643]");
+
+        ide.Send("designer open TForm1\n");
+        EXPECT_EQ(ide.Show("ide.designerForms.0.left"), "960");
+        EXPECT_EQ(ide.Show("ide.designerForms.0.top"), "278");
+
+        ide.Send("click SpeedButton_About\n");
+        ide.WaitForWindow("What are you looking at?");
+        EXPECT_EQ(ide.Show("window.controls.Form_Vorn_About.bounds"), "[636,535,328,129]");
+        const std::string picture = (ide.Folder() / "screen.png").string();
+        ide.Send("snapshot " + picture + " screen\nclick Image_Logo\n");
+        ide.Show("time"); // the picture is written
+        vcl::TBitmap screen;
+        screen.LoadFromFile(picture);
+        EXPECT_EQ(screen.Width(), 1600);
+        EXPECT_EQ(screen.Height(), 1200);
+        EXPECT_EQ(ide.Finish(), 0) << ide.Output();
+    }
+    std::filesystem::remove_all(folder);
 }

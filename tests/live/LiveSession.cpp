@@ -197,7 +197,7 @@ std::string MissingProgram() {
     return "";
 }
 
-LiveSession::LiveSession(const std::vector<std::string>& options) {
+LiveSession::LiveSession(const std::vector<std::string>& options, const std::string& screenSize) {
     // An IDE that ended early is an error to report, not a signal that ends the test.
     std::signal(SIGPIPE, SIG_IGN);
     char pattern[] = "/tmp/vorn-live-XXXXXX";
@@ -210,10 +210,10 @@ LiveSession::LiveSession(const std::vector<std::string>& options) {
     ::fcntl(ends[0], F_SETFD, FD_CLOEXEC);
     const std::string fd = std::to_string(ends[1]);
     try {
-        FServer = std::make_unique<Child>(std::vector<std::string>{"Xvfb", "-displayfd", fd,
-                                                                   "-screen", "0", "1280x1024x24",
-                                                                   "-nolisten", "tcp", "-noreset"},
-                                          std::vector<std::string>{}, false, FFolder / "xvfb.log");
+        FServer = std::make_unique<Child>(
+            std::vector<std::string>{"Xvfb", "-displayfd", fd, "-screen", "0", screenSize + "x24",
+                                     "-nolisten", "tcp", "-noreset"},
+            std::vector<std::string>{}, false, FFolder / "xvfb.log");
     } catch (const std::exception& error) {
         ::close(ends[0]);
         ::close(ends[1]);

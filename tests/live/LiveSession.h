@@ -60,9 +60,11 @@ std::string MissingProgram();
 
 class LiveSession {
 public:
-    // Starts the X server and the IDE with `options` added to its command line.
-    // std::runtime_error, saying why, when the X server cannot start.
-    explicit LiveSession(const std::vector<std::string>& options = {});
+    // Starts the X server with a screen of `screenSize` ("WIDTHxHEIGHT") and the IDE with
+    // `options` added to its command line. std::runtime_error, saying why, when the X server
+    // cannot start.
+    explicit LiveSession(const std::vector<std::string>& options = {},
+                         const std::string& screenSize = "1280x1024");
     ~LiveSession();
 
     const std::filesystem::path& Folder() const { return FFolder; }
