@@ -15,10 +15,17 @@ TDriver::TDriver(TSession& session, TScriptReader& reader) : FSession(session), 
 std::optional<TScriptLine> TDriver::NextLine() {
     while (true) {
         try {
-            return FReader.Next();
+            std::optional<TScriptLine> line = FReader.Next();
+            // A line that came in while the run ended (the IDE's window closed, a queued quit
+            // ran) would be carried out against an IDE that is shutting down.
+            return FSession.Running() ? line : std::nullopt;
         } catch (const EScriptError& error) {
             FSession.Fail(FReader.LastLine(), error.what());
             if (!FSession.Running()) return std::nullopt;
+        } catch (const EInputError& error) {
+            FSession.Stop(FReader.LastLine(),
+                          std::string("cannot read the next command: ") + error.what());
+            return std::nullopt;
         }
     }
 }

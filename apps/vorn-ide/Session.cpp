@@ -65,10 +65,13 @@ void TSession::Post(const TScriptLine& line) {
 }
 
 void TSession::Fail(int line, const std::string& message) {
-    if (FInteractive) {
+    if (FInteractive)
         PrintFailure({line, message});
-        return;
-    }
+    else
+        Stop(line, message);
+}
+
+void TSession::Stop(int line, const std::string& message) {
     if (!FFailure) FFailure = TScriptFailure{line, message};
     CancelModalForms();
 }

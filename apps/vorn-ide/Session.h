@@ -55,9 +55,11 @@ public:
     // line does after the loop, such as the dialog's writing its settings.
     int ReportLine() const { return FReportLine; }
 
-    // Interactive: prints the error and goes on. A script: records the first error and closes
-    // every modal form with Cancel, so that control returns to the top-level loop.
+    // Interactive: prints the error and goes on. A script: Stop.
     void Fail(int line, const std::string& message);
+    // Records the first error and closes every modal form with Cancel, so that control returns
+    // to the top-level loop and the run ends; interactive too.
+    void Stop(int line, const std::string& message);
     const std::optional<TScriptFailure>& Failure() const { return FFailure; }
     void PrintFailure(const TScriptFailure& failure) const;
 

@@ -1,10 +1,12 @@
 #include "TerminalInput.h"
 
 #include "Interrupt.h"
+#include "ScriptError.h"
 
 #include "Application.h"
 
 #include <cerrno>
+#include <cstring>
 #include <ostream>
 #include <poll.h>
 #include <unistd.h>
@@ -46,12 +48,14 @@ std::optional<std::string> TTerminalInput::NextLine() {
             const ssize_t count = read(STDIN_FILENO, chunk, sizeof chunk);
             if (count > 0)
                 FBuffer.append(chunk, static_cast<size_t>(count));
-            else if (count == 0 || errno != EINTR)
+            else if (count == 0)
                 FEnded = true;
+            else if (errno != EINTR)
+                throw EInputError(std::strerror(errno));
         } else if (ready == 0 || errno == EINTR) {
             vcl::Application->ProcessMessages();
         } else {
-            FEnded = true;
+            throw EInputError(std::strerror(errno));
         }
     }
 }

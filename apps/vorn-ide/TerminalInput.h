@@ -12,7 +12,8 @@ class TTerminalInput {
 public:
     explicit TTerminalInput(std::ostream& prompt);
 
-    // Prompts and returns the next line, or nothing at the end of the input.
+    // Prompts and returns the next line, or nothing at the end of the input. EInputError for a
+    // terminal that cannot be read.
     std::optional<std::string> NextLine();
 
 private:

@@ -43,27 +43,30 @@ void ListShippedPalettes(std::ostream& out) {
 
 using namespace vornide;
 
-// --gui with the script on standard input: the bytes of the input as they come, the live
-// windows taking their events while none is there, so that they stay alive between the
-// commands a person types. Read straight from the descriptor: a stream's buffer would hide
-// bytes that poll cannot see.
-class TLiveStandardInput {
+// The script on standard input, read straight from the descriptor: a stream's buffer would hide
+// bytes that poll cannot see, and a stream tells no read error from the end. With --gui the
+// live windows take their events while no byte is there, so that they stay alive between the
+// commands a person types.
+class TStandardInput {
 public:
-    explicit TLiveStandardInput(const TSession& session) : FSession(session) {}
+    // `live`: the session whose live windows run while the input waits; nothing without --gui.
+    explicit TStandardInput(const TSession* live) : FLive(live) {}
 
-    // The next byte, or EOF at the end of the input, on an error, or once the IDE quits.
+    // The next byte, or EOF at the end of the input or once the IDE quits. EInputError for an
+    // input that cannot be read.
     int Get() {
         while (FAt == FEnd) {
-            if (FSession.QuitRequested() || InterruptSignal()) return EOF;
+            if ((FLive && FLive->QuitRequested()) || InterruptSignal()) return EOF;
             pollfd input{STDIN_FILENO, POLLIN, 0};
-            const int ready = poll(&input, 1, 0);
+            const int ready = FLive ? poll(&input, 1, 0) : 1;
             if (ready == 0) {
-                FSession.LiveScreen()->RunFor(20);
+                FLive->LiveScreen()->RunFor(20);
                 continue;
             }
             const ssize_t n = ready > 0 ? read(STDIN_FILENO, FBuffer, sizeof FBuffer) : -1;
             if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return EOF;
+            if (n < 0) throw EInputError(std::strerror(errno));
+            if (n == 0) return EOF;
             FAt = 0;
             FEnd = static_cast<size_t>(n);
         }
@@ -71,7 +74,7 @@ public:
     }
 
 private:
-    const TSession& FSession;
+    const TSession* FLive;
     char FBuffer[4096];
     size_t FAt = 0;
     size_t FEnd = 0;
@@ -79,14 +82,21 @@ private:
 
 // Where the commands come from, and whether a person types them.
 struct TInput {
-    std::unique_ptr<std::istream> Owned;
-    std::istream* Stream = nullptr;
+    std::unique_ptr<std::istream> Owned; // the script file or the demonstration
     std::unique_ptr<TTerminalInput> Terminal;
-    bool Live = false;         // --gui without a script: the windows are the input
-    bool LiveStandard = false; // --gui with the script on standard input
-    std::unique_ptr<TLiveStandardInput> LiveBytes;
+    bool Live = false;     // --gui without a script: the windows are the input
+    bool Standard = false; // the script on standard input
+    std::unique_ptr<TStandardInput> StandardBytes;
 
-    std::function<std::optional<std::string>()> Lines(const TSession& session) {
+    // The next byte of a script, or EOF at its end. EInputError for one that cannot be read.
+    int NextByte() {
+        if (StandardBytes) return StandardBytes->Get();
+        const int c = Owned->get();
+        if (c == EOF && Owned->bad()) throw EInputError(std::strerror(errno));
+        return c;
+    }
+
+    std::function<std::optional<std::string>()> Lines(const TSession& session, bool gui) {
         if (Terminal) return [this] { return Terminal->NextLine(); };
         // The run goes on a few milliseconds of live windows at a time until the IDE quits.
         if (Live)
@@ -94,22 +104,21 @@ struct TInput {
                 if (session.QuitRequested() || InterruptSignal()) return std::nullopt;
                 return "wait 20";
             };
-        if (LiveStandard) LiveBytes = std::make_unique<TLiveStandardInput>(session);
+        if (Standard) StandardBytes = std::make_unique<TStandardInput>(gui ? &session : nullptr);
         return [this]() -> std::optional<std::string> {
-            if (InterruptSignal()) return std::nullopt;
             // A line without bound (a script on a device that gives bytes for ever) would take
             // all memory: a line longer than any command needs ends the script.
             constexpr size_t MaxLine = size_t{1} << 20;
             std::string line;
             int c = 0;
-            const auto next = [this] { return LiveBytes ? LiveBytes->Get() : Stream->get(); };
-            while ((c = next()) != std::char_traits<char>::eof() && c != '\n') {
+            while ((c = NextByte()) != EOF && c != '\n') {
                 if (line.size() == MaxLine)
                     throw EScriptError("the script's next line is longer than " +
                                        std::to_string(MaxLine) + " bytes");
                 line.push_back(static_cast<char>(c));
             }
-            if (c == std::char_traits<char>::eof() && line.empty()) return std::nullopt;
+            // The last line may lack its newline; a line cut off by an interrupt is no command.
+            if (InterruptSignal() || (c == EOF && line.empty())) return std::nullopt;
             return line;
         };
     }
@@ -129,8 +138,7 @@ std::optional<TInput> OpenInput(const TOptions& options) {
     else if (!options.Script && isatty(STDIN_FILENO))
         input.Terminal = std::make_unique<TTerminalInput>(std::cout);
     if (input.Owned && !*input.Owned) return std::nullopt;
-    input.Stream = input.Owned ? input.Owned.get() : &std::cin;
-    input.LiveStandard = options.Gui && !input.Owned && !input.Live;
+    input.Standard = !input.Owned && !input.Live && !input.Terminal;
     return input;
 }
 
@@ -223,7 +231,7 @@ int Run(const TOptions& options) {
     if (live) ShowLive(*live, session);
     if (!options.NoPackage) session.RunAtLine(0, [&] { ide.LoadPackage(options.Package); });
 
-    TScriptReader reader(input->Lines(session));
+    TScriptReader reader(input->Lines(session, options.Gui));
     CatchInterrupts();
     const int status = TDriver(session, reader).Run();
     if (const int signal = InterruptSignal()) {

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -84,6 +85,16 @@ struct LiveIde : testing::Test {
         return differing;
     }
     ScreenPicture LastScreen;
+
+    // Waits, writing nothing to the IDE, until `done` holds (up to 30 s).
+    static void AwaitQuietly(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done() && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    bool Printed(const std::string& text) const {
+        return Ide->Output().find(text) != std::string::npos;
+    }
 
     // Lets the IDE take the events sent so far, then reads a state value.
     std::string After(const std::string& path) {
@@ -189,16 +200,26 @@ TEST_F(LiveIde, TheWindowsTakeTheirEventsWhileTheScriptWaitsForItsNextLine) {
 TEST_F(LiveIde, TheMainFormsCloseBoxEndsTheRunInTheMiddleOfAWait) {
     const WindowGeometry main = Ide->WaitForWindow("Delphi 7");
     Ide->Send("echo waiting\nwait 600000\necho not reached\n");
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (Ide->Output().find("waiting\n") == std::string::npos &&
-           std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    AwaitQuietly([&] { return Printed("waiting\n"); });
     Ide->CloseBox(main.Id); // while the wait runs
     const int status = Ide->Finish();
     EXPECT_EQ(status, 0) << Ide->Output();
-    EXPECT_EQ(Ide->Output().find("not reached"), std::string::npos) << Ide->Output();
+    EXPECT_FALSE(Printed("not reached")) << Ide->Output();
     // Shut down as at the end of the script: the palette window wrote its flags.
     EXPECT_TRUE(std::filesystem::exists(Ide->Folder() / "ide" / "bin" / "vorn.ini"));
+    Ide.reset();
+}
+
+TEST_F(LiveIde, ALineHalfSentWhenTheMainFormIsClosedIsNotCarriedOut) {
+    const WindowGeometry main = Ide->WaitForWindow("Delphi 7");
+    Ide->Send("echo waiting\necho half");
+    AwaitQuietly([&] { return Printed("waiting\n"); });
+    Ide->CloseBox(main.Id);
+    // The IDE shuts down with its input still open: nothing may complete the line meanwhile.
+    AwaitQuietly([&] { return !Ide->HasWindow("Delphi 7"); });
+    const int status = Ide->Finish();
+    EXPECT_EQ(status, 0) << Ide->Output();
+    EXPECT_FALSE(Printed("half")) << Ide->Output();
     Ide.reset();
 }
 

@@ -1,7 +1,8 @@
 #!/bin/sh
 # interrupted.sh IDE SIGNAL STATUS: a run whose input stays open is sent SIGNAL once the
 # palette window is up; it must shut the IDE down as at the end of its input (the window's
-# flags reach the settings file) and exit with STATUS (128 + the signal's number).
+# flags reach the settings file) and exit with STATUS (128 + the signal's number). A line
+# half sent by then is no command.
 set -u
 ide=$1
 signal=$2
@@ -25,6 +26,8 @@ until [ -f "$root/ide/bin/vorn.ini" ]; do
     fi
     sleep 0.05
 done
+printf 'echo half' >&3
+sleep 0.2
 kill -s "$signal" "$pid"
 wait "$pid"
 status=$?
@@ -36,5 +39,9 @@ if [ "$status" -ne "$expected" ]; then
 fi
 if ! grep -q "^HideCombo=0" "$root/ide/bin/vorn.ini"; then
     echo "interrupted: the window's flags were not written at the shutdown" >&2
+    exit 1
+fi
+if grep -q "^half" "$root/output"; then
+    echo "interrupted: the half-sent line was carried out" >&2
     exit 1
 fi
