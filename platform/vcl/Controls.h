@@ -154,6 +154,9 @@ public:
     // The mouse came over the control, or left it (the input layer tracks the control under it).
     virtual void MouseEnter() {}
     virtual void MouseLeave() {}
+    // Notches of the mouse wheel over the control (positive: away from the user, up): true when
+    // it scrolled, else the wheel goes on to its parent.
+    virtual bool MouseWheel(int /*notches*/) { return false; }
     // Whether the left button went down on the control and is still held.
     bool MousePressed() const { return FMousePressed; }
     // Whether the mouse is over the control (the input layer's control under the mouse).

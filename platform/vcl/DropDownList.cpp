@@ -6,13 +6,6 @@
 
 namespace vcl {
 
-namespace {
-
-// One notch of the wheel scrolls a list by this many rows.
-constexpr int WheelScrollRows = 3;
-
-} // namespace
-
 std::optional<int> NavigatedIndex(TKey key, int index, int count, int page) {
     if (count == 0) return std::nullopt;
     page = std::max(page, 1);
@@ -88,18 +81,8 @@ void TDropDownList::PopupClick(TPoint screen) {
 }
 
 void TDropDownList::ScrollBarClick(TPoint screen) {
-    // The arrows scroll a row, the track above or below the thumb a page.
-    const TRect bar = ScrollBarBounds();
-    const int rows = DropRows();
-    const TRect thumb = VerticalScrollThumb(bar, FDropTop, DropItems().Count(), rows);
-    if (screen.Y < bar.Top + bar.Width())
-        ScrollTo(FDropTop - 1);
-    else if (screen.Y >= bar.Bottom - bar.Width())
-        ScrollTo(FDropTop + 1);
-    else if (!thumb.IsEmpty() && screen.Y < thumb.Top)
-        ScrollTo(FDropTop - rows);
-    else if (!thumb.IsEmpty() && screen.Y >= thumb.Bottom)
-        ScrollTo(FDropTop + rows);
+    ScrollTo(VerticalScrollPress(ScrollBarBounds(), screen.Y, FDropTop, DropItems().Count(),
+                                 DropRows(), 1));
 }
 
 void TDropDownList::PopupMouseWheel(int notches) { ScrollTo(FDropTop - notches * WheelScrollRows); }

@@ -98,6 +98,17 @@ TRect VerticalScrollThumb(const TRect& rect, int position, int range, int page) 
     return Rect(rect.Left, top, rect.Right, top + thumb);
 }
 
+int VerticalScrollPress(const TRect& rect, int y, int position, int range, int page, int line) {
+    const int w = rect.Width();
+    if (y < rect.Top + w) return position - line;
+    if (y >= rect.Bottom - w) return position + line;
+    const TRect thumb = VerticalScrollThumb(rect, position, range, page);
+    if (thumb.IsEmpty()) return position;
+    if (y < thumb.Top) return position - page;
+    if (y >= thumb.Bottom) return position + page;
+    return position;
+}
+
 void DrawEmbossed(TCanvas& canvas, TPoint at, const TPixelBuffer& pixels, const TRect& src,
                   TColor transparent) {
     // The marks go into a picture one pixel larger, keyed on a colour neither mark has.

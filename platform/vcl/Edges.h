@@ -25,6 +25,10 @@ void DrawCheckMark(TCanvas& canvas, const TRect& rect, TColor color);
 void DrawVerticalScrollBar(TCanvas& canvas, const TRect& rect, int position, int range, int page);
 // Where that scroll bar's thumb is; empty when it has none (everything in view, no room).
 TRect VerticalScrollThumb(const TRect& rect, int position, int range, int page);
+// The position a press at height `y` on that scroll bar scrolls to: a `line` back or on for its
+// arrows, a page for the track above or below the thumb, `position` for the thumb itself. The
+// caller keeps it within its range.
+int VerticalScrollPress(const TRect& rect, int y, int position, int range, int page, int line);
 // Text with its accelerator, greyed and embossed when `enabled` is false.
 void DrawCaption(TCanvas& canvas, TRect rect, const std::string& text, TTextFormat format,
                  bool enabled);

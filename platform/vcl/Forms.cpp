@@ -34,9 +34,19 @@ int TControlScrollBar::MaxPosition() const {
 void TControlScrollBar::SetRange(int range) {
     range = std::max(range, 0);
     if (range == FRange) return;
+    const bool shown = FControl.VertScrollBarShown();
     FRange = range;
     FControl.Invalidate();
     SetPosition(FPosition);
+    if (FControl.VertScrollBarShown() != shown) FControl.VertScrollBarShownChanged();
+}
+
+void TControlScrollBar::SetVisible(bool visible) {
+    if (visible == FVisible) return;
+    const bool shown = FControl.VertScrollBarShown();
+    FVisible = visible;
+    FControl.Invalidate();
+    if (FControl.VertScrollBarShown() != shown) FControl.VertScrollBarShownChanged();
 }
 
 void TControlScrollBar::SetPosition(int position) {
@@ -113,13 +123,52 @@ const TClassInfo& TScrollBox::StaticClass() {
     return info;
 }
 
-void TScrollingWinControl::PaintOver(TCanvas& canvas) const {
-    if (!FVertScrollBar->Visible() || FVertScrollBar->Range() <= ClientHeight()) return;
+bool TScrollingWinControl::NeedsVertScrollBar(int clientHeight) const {
+    return FVertScrollBar->Visible() && FVertScrollBar->Range() > clientHeight;
+}
+
+TRect TScrollingWinControl::VertScrollBarRect() const {
+    if (!VertScrollBarShown()) return {};
     const TRect f = Frame();
-    DrawVerticalScrollBar(
-        canvas,
-        Rect(Width() - f.Right - ScrollBarWidth, f.Top, Width() - f.Right, Height() - f.Bottom),
-        FVertScrollBar->Position(), FVertScrollBar->Range(), ClientHeight());
+    return Rect(Width() - f.Right - ScrollBarWidth, f.Top, Width() - f.Right, Height() - f.Bottom);
+}
+
+void TScrollingWinControl::PaintOver(TCanvas& canvas) const {
+    if (const TRect bar = VertScrollBarRect(); !bar.IsEmpty())
+        DrawVerticalScrollBar(canvas, bar, FVertScrollBar->Position(), FVertScrollBar->Range(),
+                              ClientHeight());
+}
+
+TRect TScrollBox::Frame() const {
+    TRect f = TScrollingWinControl::Frame();
+    if (NeedsVertScrollBar(Height() - f.Top - f.Bottom)) f.Right += ScrollBarWidth;
+    return f;
+}
+
+TRect TScrollBox::VertScrollBarRect() const {
+    if (!VertScrollBarShown()) return {};
+    const TRect f = Frame();
+    const int left = Width() - f.Right;
+    return Rect(left, f.Top, left + ScrollBarWidth, Height() - f.Bottom);
+}
+
+void TScrollBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    const TFreeWatch watch(this);
+    TScrollingWinControl::MouseDown(button, shift, x, y);
+    if (watch.Freed() || button != mbLeft || !Enabled()) return;
+    const TRect f = Frame();
+    const TRect bar = VertScrollBarRect();
+    if (!bar.Contains({x + f.Left, y + f.Top})) return;
+    TControlScrollBar& v = *VertScrollBar();
+    v.SetPosition(VerticalScrollPress(bar, y + f.Top, v.Position(), v.Range(), ClientHeight(),
+                                      ScrollLinePixels));
+}
+
+bool TScrollBox::MouseWheel(int notches) {
+    TControlScrollBar& bar = *VertScrollBar();
+    if (bar.Range() <= ClientHeight()) return false;
+    bar.SetPosition(bar.Position() - notches * WheelScrollPixels);
+    return true;
 }
 
 void TScrollBox::SetBorderStyle(TBorderStyle style) {

@@ -44,7 +44,7 @@ public:
     int Position() const { return FPosition; }
     void SetPosition(int position);
     bool Visible() const { return FVisible; }
-    void SetVisible(bool visible) { FVisible = visible; }
+    void SetVisible(bool visible);
 
     void Assign(const TPersistent* source) override;
 
@@ -71,17 +71,26 @@ public:
     // top-left (alTop, alLeft, or not aligned and not anchored to the far edge).
     bool AutoScroll() const { return FAutoScroll; }
     void SetAutoScroll(bool autoScroll);
+    // Whether the vertical scroll bar shows: it is visible and its range exceeds the client
+    // height.
+    bool VertScrollBarShown() const { return NeedsVertScrollBar(ClientHeight()); }
 
 protected:
     // The scrolled area: shifted by the positions, at least as large as the ranges.
     TRect AlignRect() const override;
     void AlignControls() override;
-    // The vertical scroll bar, over the right of the client area, while the range exceeds it.
+    bool NeedsVertScrollBar(int clientHeight) const;
+    // Where the vertical scroll bar is drawn, in the control's coordinates (empty while it does
+    // not show): over the right of the client area.
+    virtual TRect VertScrollBarRect() const;
+    // The vertical scroll bar came or went.
+    virtual void VertScrollBarShownChanged() {}
     void PaintOver(TCanvas& canvas) const override;
     // The ground fills the bounds, as a form's frame and client do.
     bool Opaque() const override { return true; }
 
 private:
+    friend class TControlScrollBar;
     std::unique_ptr<TControlScrollBar> FHorzScrollBar;
     std::unique_ptr<TControlScrollBar> FVertScrollBar;
     bool FAutoScroll = true;
@@ -95,8 +104,20 @@ public:
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle style);
 
+    // The wheel scrolls it while its vertical scroll bar shows; a left press on the bar scrolls
+    // by ScrollLinePixels (the arrows) or by the client height (the track).
+    bool MouseWheel(int notches) override;
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+
+    static constexpr int ScrollLinePixels = 8;
+
 protected:
     int BorderEdge() const override { return FBorderStyle == bsNone ? 0 : 2; }
+    // The vertical scroll bar, while it shows, lies in the frame at the right: it takes its
+    // width from the client area, so the children aligned in it are not covered.
+    TRect Frame() const override;
+    TRect VertScrollBarRect() const override;
+    void VertScrollBarShownChanged() override { FrameChanged(); }
 
 private:
     TBorderStyle FBorderStyle = bsSingle;

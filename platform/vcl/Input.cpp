@@ -38,14 +38,6 @@ void AddInTabOrder(TWinControl& parent, std::vector<TWinControl*>& list) {
     }
 }
 
-// The scroll box the wheel scrolls from `control`: it or the nearest around it that can scroll.
-TScrollBox* WheelTarget(TControl* control) {
-    for (TControl* c = control; c; c = c->Parent())
-        if (auto* box = dynamic_cast<TScrollBox*>(c))
-            if (box->VertScrollBar()->Range() > box->ClientHeight()) return box;
-    return nullptr;
-}
-
 TShiftState ButtonFlag(TMouseButton button) {
     switch (button) {
     case mbRight:
@@ -188,10 +180,9 @@ void TInput::MouseWheel(TCustomForm* form, TPoint screen, int notches, TShiftSta
     // The open popup takes the wheel as it takes the keys, wherever the mouse is.
     if (!FPopups.empty()) return FPopups.back()->PopupMouseWheel(notches);
     if (BlockedByModal(form)) return;
-    if (TScrollBox* box = WheelTarget(ControlAtPos(*form, form->ScreenToClient(screen)))) {
-        TControlScrollBar& bar = *box->VertScrollBar();
-        bar.SetPosition(bar.Position() - notches * WheelScrollPixels);
-    }
+    // The control under the mouse scrolls, or the nearest around it that can.
+    for (TControl* c = ControlAtPos(*form, form->ScreenToClient(screen)); c; c = c->Parent())
+        if (c->Enabled() && c->MouseWheel(notches)) return;
 }
 
 void TInput::MouseExit(TCustomForm* form) {

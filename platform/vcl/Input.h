@@ -19,8 +19,9 @@ namespace vcl {
 class TCustomForm;
 class THintWindow;
 
-// One notch of a mouse wheel scrolls a scroll box by this many pixels.
+// One notch of a mouse wheel scrolls a scroll box by this many pixels, a list by this many rows.
 constexpr int WheelScrollPixels = 24;
+constexpr int WheelScrollRows = 3;
 
 // Something shown above the forms that takes the mouse and keys first while it is open. A press
 // outside it closes it.

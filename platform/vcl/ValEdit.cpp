@@ -175,13 +175,27 @@ TRect TValueListEditor::DropButtonRect(const TRect& valueCell) {
     return Rect(valueCell.Right - ScrollBarWidth, valueCell.Top, valueCell.Right, valueCell.Bottom);
 }
 
+TRect TValueListEditor::ScrollBarRect() const {
+    if (RowCount() <= PageRows()) return {};
+    const TRect f = Frame();
+    return Rect(Width() - f.Right - ScrollBarWidth, f.Top, Width() - f.Right, Height() - f.Bottom);
+}
+
+void TValueListEditor::ScrollTo(int top) {
+    SetLooks(FTopRow, std::clamp(top, 0, std::max(RowCount() - PageRows(), 0)));
+}
+
+void TValueListEditor::SetRow(int index) {
+    SetLooks(FRow, index);
+    const int page = std::max(PageRows(), 1);
+    if (index < VisibleTop()) ScrollTo(index);
+    if (index >= VisibleTop() + page) ScrollTo(index - page + 1);
+}
+
 void TValueListEditor::DropDownPickList(int index) {
     if (ItemProps(index)->EditStyle() != esPickList) return;
     ClosePickList();
-    SetLooks(FRow, index);
-    const int page = std::max(PageRows(), 1);
-    if (index < VisibleTop()) SetLooks(FTopRow, index);
-    if (index >= VisibleTop() + page) SetLooks(FTopRow, index - page + 1);
+    SetRow(index);
     if (!PickList(index)) return;
     FPickList = std::make_unique<TPickList>(*this, index);
     Invalidate();
@@ -203,6 +217,8 @@ void TValueListEditor::MouseDown(TMouseButton button, TShiftState shift, int x, 
     if (watch.Freed() || button != mbLeft || !Enabled()) return;
     const TRect f = Frame();
     const TPoint at{x + f.Left, y + f.Top};
+    if (const TRect bar = ScrollBarRect(); bar.Contains(at))
+        return ScrollTo(VerticalScrollPress(bar, at.Y, VisibleTop(), RowCount(), PageRows(), 1));
     for (int i = VisibleTop(); i < RowCount(); ++i) {
         const TRect cell = ValueCellRect(i);
         if (cell.IsEmpty()) break;
@@ -210,6 +226,23 @@ void TValueListEditor::MouseDown(TMouseButton button, TShiftState shift, int x, 
         if (i == FRow && DropButtonRect(cell).Contains(at)) return DropDownPickList(i);
         return SetLooks(FRow, i);
     }
+}
+
+bool TValueListEditor::KeyDown(TKey key, TShiftState shift) {
+    if (key == VK_DOWN && shift.Contains(ssAlt)) {
+        if (FRow < RowCount()) DropDownPickList(FRow);
+        return true;
+    }
+    const auto index = NavigatedIndex(key, FRow, RowCount(), PageRows());
+    if (!index) return false;
+    SetRow(*index);
+    return true;
+}
+
+bool TValueListEditor::MouseWheel(int notches) {
+    if (RowCount() <= PageRows()) return false;
+    ScrollTo(VisibleTop() - notches * WheelScrollRows);
+    return true;
 }
 
 void TValueListEditor::Paint(TCanvas& canvas) const {
@@ -267,10 +300,8 @@ void TValueListEditor::Paint(TCanvas& canvas) const {
         }
     }
     PaintFrame(canvas); // over the part of the last row cut off
-    if (RowCount() > page)
-        DrawVerticalScrollBar(canvas,
-                              Rect(area.Right - ScrollBarWidth, area.Top, area.Right, area.Bottom),
-                              topRow, RowCount(), page);
+    if (const TRect bar = ScrollBarRect(); !bar.IsEmpty())
+        DrawVerticalScrollBar(canvas, bar, topRow, RowCount(), page);
 }
 
 namespace {

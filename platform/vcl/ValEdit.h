@@ -111,8 +111,14 @@ public:
     int PickListRow() const;
 
     // A left press on a row makes it the current row; on the current row's drop button it
-    // opens the row's pick list.
+    // opens the row's pick list; on the scroll bar it scrolls a row (the arrows) or a page (the
+    // track).
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    // Up, Down, Page Up, Page Down, Home and End move the current row, scrolled into view;
+    // Alt+Down opens the current row's pick list.
+    bool KeyDown(TKey key, TShiftState shift) override;
+    // The wheel scrolls the rows while they do not all fit.
+    bool MouseWheel(int notches) override;
 
     static constexpr int RowHeight = 18;
 
@@ -133,6 +139,11 @@ private:
     TRect ValueCellRect(int index) const;
     int ValueColumnWidth() const;
     static TRect DropButtonRect(const TRect& valueCell);
+    // The scroll bar beside the rows, in the control's coordinates (empty while they all fit).
+    TRect ScrollBarRect() const;
+    void ScrollTo(int top);
+    // Makes `index` the current row and scrolls it into view.
+    void SetRow(int index);
 
     std::unique_ptr<TValueListStrings> FStrings;
     std::unique_ptr<TStringList> FTitleCaptions;

@@ -224,6 +224,31 @@ TEST_F(InputFixture, TheWheelScrollsTheScrollBoxUnderTheMouse) {
     EXPECT_EQ(box->VertScrollBar()->Position(), 0);
 }
 
+TEST_F(InputFixture, AScrollBoxsBarTakesItsWidthFromTheClientAndAPressOnItScrolls) {
+    auto* box = Add<TScrollBox>(Form.get(), Bounds(0, 0, 100, 100), "Box");
+    box->SetBorderStyle(bsNone);
+    box->SetAutoScroll(false);
+    auto* top = Add<TPanel>(box, Bounds(0, 0, 100, 30), "Top");
+    top->SetAlign(alTop);
+    box->VertScrollBar()->SetRange(100);
+    EXPECT_EQ(top->Width(), 100);
+    // The bar comes with a range past the client height: the aligned child is not under it.
+    box->VertScrollBar()->SetRange(400);
+    EXPECT_EQ(box->ClientWidth(), 100 - ScrollBarWidth);
+    EXPECT_EQ(top->Width(), 100 - ScrollBarWidth);
+    const auto press = [&](int y) {
+        Input().MouseDown(Form.get(), OnForm(100 - 8, y), mbLeft, {});
+        Input().MouseUp(Form.get(), OnForm(100 - 8, y), mbLeft, {});
+        return box->VertScrollBar()->Position();
+    };
+    EXPECT_EQ(press(100 - 5), TScrollBox::ScrollLinePixels);  // the down arrow
+    EXPECT_EQ(press(60), TScrollBox::ScrollLinePixels + 100); // the track below the thumb
+    EXPECT_EQ(press(5), 100);                                 // the up arrow
+    EXPECT_EQ(press(20), 0);                                  // the track above the thumb
+    box->VertScrollBar()->SetVisible(false);
+    EXPECT_EQ(top->Width(), 100);
+}
+
 TEST_F(InputFixture, TabMovesTheFocusInTabOrderThroughContainers) {
     auto* edit = Add<TEdit>(Form.get(), Bounds(0, 0, 50, 20), "Edit");
     auto* group = Add<TPanel>(Form.get(), Bounds(0, 30, 100, 100), "Group");
@@ -720,6 +745,52 @@ TEST_F(InputFixture, AValueListRowsPickListDropsDownFromItsButtonAndChoosesAValu
     editor->Strings()->Delete(0);
     EXPECT_EQ(editor->OpenPickList(), nullptr);
     EXPECT_TRUE(input.Popups().empty());
+}
+
+TEST_F(InputFixture, AValueListScrollsByWheelScrollBarAndKeys) {
+    // Twelve rows, four in view (as above): the first row in view goes from 0 to 8.
+    auto* editor = Add<TValueListEditor>(Form.get(), Bounds(10, 10, 300, 100), "Editor");
+    editor->ColWidths()->SetCommaText("100,200");
+    for (int i = 0; i < 12; ++i)
+        editor->ItemProps(editor->InsertRow("K" + std::to_string(i), ""))->SetEditStyle(esPickList);
+    editor->OnGetPickList = [](TObject*, const std::string&, TStrings* values) {
+        values->SetCommaText("Data,Tools");
+    };
+    TInput& input = Input();
+    // The scroll bar inside the 2-pixel edge at the right, its arrows 16 pixels high.
+    const int bar = 10 + 300 - 2 - 8;
+    const auto press = [&](int y) {
+        input.MouseDown(Form.get(), OnForm(bar, y), mbLeft, {});
+        input.MouseUp(Form.get(), OnForm(bar, y), mbLeft, {});
+    };
+    const auto key = [&](TKey k, TShiftState shift = {}) { input.KeyDown(Form.get(), k, shift); };
+    struct Step {
+        const char* What;
+        std::function<void()> Act;
+        int TopRow, Row;
+    };
+    const std::vector<Step> steps = {
+        {"wheel down a notch", [&] { input.MouseWheel(Form.get(), OnForm(150, 50), -1, {}); }, 3,
+         0},
+        {"wheel up past the top", [&] { input.MouseWheel(Form.get(), OnForm(150, 50), 5, {}); }, 0,
+         0},
+        {"down arrow", [&] { press(10 + 100 - 2 - 5); }, 1, 0},
+        {"track below the thumb", [&] { press(80); }, 5, 0},
+        {"up arrow", [&] { press(10 + 2 + 5); }, 4, 0},
+        {"End", [&] { key(VK_END); }, 8, 11},
+        {"Home", [&] { key(VK_HOME); }, 0, 0},
+        {"Page Down", [&] { key(VK_NEXT); }, 1, 4},
+        {"Down", [&] { key(VK_DOWN); }, 2, 5},
+        {"Up", [&] { key(VK_UP); }, 2, 4},
+    };
+    editor->SetFocus();
+    for (const Step& step : steps) {
+        step.Act();
+        EXPECT_EQ(editor->TopRow(), step.TopRow) << step.What;
+        EXPECT_EQ(editor->Row(), step.Row) << step.What;
+    }
+    key(VK_DOWN, {ssAlt});
+    EXPECT_EQ(editor->PickListRow(), 4);
 }
 
 TEST_F(InputFixture, TheCloseBoxOfADockedFormsTitleBarClosesIt) {
