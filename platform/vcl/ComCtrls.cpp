@@ -1,6 +1,7 @@
 #include "ComCtrls.h"
 
 #include "Published.h"
+#include "TabRow.h"
 
 namespace vcl {
 
@@ -74,9 +75,17 @@ void TPageControl::SetActivePage(TTabSheet* page) {
     if (page && page->Parent() != this)
         throw EInvalidOperation(page->Name() + " is not a page of " + Name());
     FActivePage = page;
+    FFirstTab = Row().FirstShowing(ActivePageIndex());
     Invalidate();
     for (int i = 0; i < PageCount(); ++i)
         Pages(i)->SetVisible(Pages(i) == page);
+}
+
+void TPageControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    TWinControl::MouseDown(button, shift, x, y);
+    if (button != mbLeft) return;
+    const int tab = Row().Press({x, y}, FFirstTab, *this);
+    if (tab >= 0 && tab != ActivePageIndex()) UserSelect(tab);
 }
 
 void TPageControl::UserSelect(int index) {
@@ -120,12 +129,20 @@ void TTabControl::SetTabIndex(int index) {
     if (!Loading() && (index < -1 || index >= FTabs->Count()))
         throw EListError("List index out of bounds (" + std::to_string(index) + ")");
     FTabIndex = index;
+    FFirstTab = Row().FirstShowing(index);
     Invalidate();
 }
 
 void TTabControl::UserSelect(int index) {
     SetTabIndex(index);
     DoEvent(*this, OnChange, this);
+}
+
+void TTabControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    TWinControl::MouseDown(button, shift, x, y);
+    if (button != mbLeft) return;
+    const int tab = Row().Press({x, y}, FFirstTab, *this);
+    if (tab >= 0 && tab != FTabIndex) UserSelect(tab);
 }
 
 namespace {

@@ -8,6 +8,8 @@ namespace vcl {
 
 VCL_ENUM(TTabStyle, tsTabs, tsButtons, tsFlatButtons)
 
+class TTabRow;
+
 // Aligned to the bottom unless told otherwise. A simple panel shows its text in one sunken
 // panel across the bar, beside the size grip when it has one.
 class TStatusBar : public TWinControl {
@@ -56,7 +58,9 @@ public:
 // The pages are the tab sheets among the children, in z-order. Each fills the display area
 // (4 pixels in from the sides and the bottom, 27 from the top, below the tabs); only the active
 // page is visible. Tabs (tsTabs) stand on a raised frame, the active one larger and joined to
-// it; buttons (tsButtons, tsFlatButtons) sit in a row, the active one down.
+// it; buttons (tsButtons, tsFlatButtons) sit in a row, the active one down. A press on a tab
+// chooses it; a row wider than the control scrolls by its arrows (TabRow.h), and the active
+// tab is scrolled into view.
 class TPageControl : public TWinControl {
     VCL_DECLARE_CLASS(TPageControl, TWinControl)
 public:
@@ -74,7 +78,7 @@ public:
 
     // The user picks a tab: the page becomes active and OnChange runs.
     void UserSelect(int index);
-    // The page whose tab lies at `point` (in the control's coordinates), or -1.
+    // The page whose tab lies in view at `point` (in the control's coordinates), or -1.
     int IndexOfTabAt(TPoint point) const;
 
     TNotifyEvent OnChange;
@@ -83,14 +87,18 @@ protected:
     void AlignControls() override;
     void Paint(TCanvas& canvas) const override;
     void ChildRemoved(TControl* control) override;
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
 
 private:
+    TTabRow Row() const;
+
     TTabSheet* FActivePage = nullptr;
     TTabStyle FStyle = tsTabs;
+    int FFirstTab = 0; // the first tab in view
 };
 
-// A row of tabs without pages. Setting TabIndex by program fires no event; the user's choice
-// (UserSelect) fires OnChange.
+// A row of tabs without pages, which takes presses and scrolls as a page control's does.
+// Setting TabIndex by program fires no event; the user's choice (UserSelect) fires OnChange.
 class TTabControl : public TWinControl {
     VCL_DECLARE_CLASS(TTabControl, TWinControl)
 public:
@@ -106,7 +114,7 @@ public:
     void SetStyle(TTabStyle style) { SetLooks(FStyle, style); }
 
     void UserSelect(int index);
-    // The tab at `point` (in the control's coordinates), or -1.
+    // The tab in view at `point` (in the control's coordinates), or -1.
     int IndexOfTabAt(TPoint point) const;
 
     TNotifyEvent OnChange;
@@ -115,11 +123,15 @@ protected:
     // Children fill the area below the tabs.
     TRect AlignRect() const override;
     void Paint(TCanvas& canvas) const override;
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
 
 private:
+    TTabRow Row() const;
+
     std::unique_ptr<TStringList> FTabs;
     int FTabIndex = -1;
     TTabStyle FStyle = tsTabs;
+    int FFirstTab = 0; // the first tab in view
 };
 
 } // namespace vcl

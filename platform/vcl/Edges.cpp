@@ -44,11 +44,13 @@ void DrawArrow(TCanvas& canvas, const TRect& rect, TArrowDirection direction, TC
     constexpr int Rows = 4;
     canvas.Brush()->SetStyle(bsSolid);
     canvas.Brush()->SetColor(color);
-    if (direction == TArrowDirection::Right) {
+    if (direction == TArrowDirection::Left || direction == TArrowDirection::Right) {
         const int left = rect.Left + (rect.Width() - Rows) / 2;
         const int top = rect.Top + (rect.Height() - (2 * Rows - 1)) / 2;
-        for (int i = 0; i < Rows; ++i)
-            canvas.FillRect(Rect(left + i, top + i, left + i + 1, top + 2 * Rows - 1 - i));
+        for (int i = 0; i < Rows; ++i) {
+            const int x = direction == TArrowDirection::Right ? left + i : left + Rows - 1 - i;
+            canvas.FillRect(Rect(x, top + i, x + 1, top + 2 * Rows - 1 - i));
+        }
         return;
     }
     const int left = rect.Left + (rect.Width() - (2 * Rows - 1)) / 2;

@@ -15,7 +15,7 @@ void DrawSunkenEdge(TCanvas& canvas, TRect& rect);
 void DrawRaisedEdge(TCanvas& canvas, TRect& rect);
 // A push button's face: raised edge, or when pressed a sunken one, filled with clBtnFace.
 void DrawButtonFace(TCanvas& canvas, TRect rect, bool pressed);
-enum class TArrowDirection { Up, Down, Right };
+enum class TArrowDirection { Up, Down, Left, Right };
 // A small filled triangle (a drop-down or scroll arrow, a submenu's mark), centred in `rect`.
 void DrawArrow(TCanvas& canvas, const TRect& rect, TArrowDirection direction, TColor color);
 // The tick of a checked box or menu item, centred in `rect`.

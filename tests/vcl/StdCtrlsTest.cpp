@@ -3,6 +3,7 @@
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
+#include "Input.h"
 #include "StringList.h"
 #include "ValEdit.h"
 
@@ -168,6 +169,76 @@ TEST_F(ControlsOnAForm, PageControlShowsOnlyTheActiveSheetInItsDisplayArea) {
     general->Free();
     EXPECT_EQ(pages->ActivePage(), nullptr);
     EXPECT_EQ(Events, (std::vector<std::string>{"change"}));
+}
+
+// A row of tabs wider than its control: two arrows at its right end scroll it a tab at a time
+// and hide the tabs under them, one that cannot move the row greyed; a press on a tab chooses
+// it, and a tab chosen by program is scrolled into view.
+TEST_F(ControlsOnAForm, ATabRowWiderThanItsControlScrollsByItsArrowsAndTakesPresses) {
+    Form->SetBounds(0, 0, 240, 100);
+    auto* tabs = Make<TTabControl>();
+    tabs->SetBounds(0, 0, 200, 60);
+    tabs->Tabs()->SetCommaText("Standard,Additional,Win32,System,\"Data Access\",Dialogs");
+    tabs->OnChange = Note("change");
+    Form->Show();
+    const TPoint back{200 - 24, 10}, on{200 - 8, 10};
+    const auto firstInView = [&] { return tabs->IndexOfTabAt({4, 10}); };
+    const auto inView = [&](int tab) {
+        for (int x = 0; x < tabs->Width(); ++x)
+            if (tabs->IndexOfTabAt({x, 10}) == tab) return true;
+        return false;
+    };
+    const auto press = [&](TPoint at) { Input().ClickOn(*tabs, at); };
+    // The arrows' ink: the black of an arrow that can move the row.
+    const auto arrowInk = [&](TPoint at) {
+        Form->Update();
+        const TRect place = tabs->BoundsOnForm();
+        int ink = 0;
+        for (int y = at.Y - 5; y < at.Y + 5; ++y)
+            for (int x = at.X - 5; x < at.X + 5; ++x)
+                ink += Form->BackBuffer().Pixel(place.Left + x, place.Top + y) == clBlack;
+        return ink;
+    };
+    EXPECT_EQ(tabs->IndexOfTabAt(on), -1);
+    EXPECT_EQ(tabs->IndexOfTabAt(back), -1);
+    EXPECT_EQ(arrowInk(back), 0);
+    EXPECT_EQ(arrowInk(on), 16);
+
+    press(back); // nothing before the first tab
+    EXPECT_EQ(firstInView(), 0);
+    press(on);
+    EXPECT_EQ(firstInView(), 1);
+    EXPECT_EQ(arrowInk(back), 16);
+    press(back);
+    EXPECT_EQ(firstInView(), 0);
+    EXPECT_EQ(tabs->TabIndex(), -1);
+
+    press({4, 10});
+    EXPECT_EQ(tabs->TabIndex(), 0);
+    tabs->SetTabIndex(5);
+    EXPECT_TRUE(inView(5));
+    EXPECT_FALSE(inView(0));
+    EXPECT_EQ(arrowInk(on), 0); // the last tab is in view: the row goes no further
+    const int first = firstInView();
+    press(on);
+    EXPECT_EQ(firstInView(), first);
+    EXPECT_EQ(Events, (std::vector<std::string>{"change"}));
+
+    // Wide enough for every tab, the row shows from the first, without arrows.
+    tabs->SetBounds(0, 0, 600, 60);
+    EXPECT_EQ(firstInView(), 0);
+    EXPECT_EQ(arrowInk({600 - 8, 10}), 0);
+
+    // A page control's tabs take presses as well.
+    auto* pages = Make<TPageControl>();
+    pages->SetBounds(0, 60, 200, 40);
+    Make<TTabSheet>(pages)->SetCaption("General");
+    auto* grouping = Make<TTabSheet>(pages);
+    grouping->SetCaption("Grouping");
+    pages->OnChange = Note("page");
+    Input().ClickOn(*pages, {80, 10});
+    EXPECT_EQ(pages->ActivePage(), grouping);
+    EXPECT_EQ(Events.back(), "page");
 }
 
 TEST_F(ControlsOnAForm, ValueListRowsKeepTheirItemPropsAndPickListsGuardTheValue) {
