@@ -174,7 +174,8 @@ TIdeMainForm CreateIdeMainForm(const TFaults& faults, std::vector<TPalettePage> 
     vcl::TOwned<vcl::TForm> form(new vcl::TForm(vcl::Application));
     ide.Form = form.get();
     ide.Form->SetCaption("Delphi 7");
-    ide.Form->SetBounds(0, 0, 1024, 150);
+    // Across the top of the screen, the designers and tool windows below it.
+    ide.Form->SetBounds(0, 0, vcl::Screen->Width(), 150);
     BuildMainMenu(ide);
     BuildPaletteBar(ide, std::move(pages));
 

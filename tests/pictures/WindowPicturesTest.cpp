@@ -322,6 +322,25 @@ TEST_F(WindowPictures, DroppedComponentsShowAtTheirPlacesInTheirOwnLookOrAsLabel
     EXPECT_EQ(screen->Pixel(left + 240 + 50, top + 16 + 50 + 1), Face);
 }
 
+TEST_F(WindowPictures, TheIdesMainFormSpansTheScreenAndItsTabRowScrollsByItsArrows) {
+    const auto screen = Picture("screen.png");
+    // The main form's frame reaches the screen's right edge.
+    EXPECT_NE(screen->Pixel(1279, 30), vcl::ColorToRGB(vcl::clBackground));
+    // Its 32 tabs do not fit: the tab control (from (5, 43), 1 in from the palette bar's edge)
+    // ends in two arrow buttons of 16 x 16 two pixels below its top, the one that goes back
+    // greyed while the first tab is in view.
+    const TColor black = vcl::ColorToRGB(vcl::clBtnText);
+    const auto arrowInk = [&](int centreX) {
+        int ink = 0;
+        for (int y = 53 - 5; y < 53 + 5; ++y)
+            for (int x = centreX - 5; x < centreX + 5; ++x)
+                ink += screen->Pixel(x, y) == black;
+        return ink;
+    };
+    EXPECT_EQ(arrowInk(1275 - 8), 16);
+    EXPECT_EQ(arrowInk(1275 - 24), 0);
+}
+
 TEST_F(WindowPictures, TheIdesViewMenuDropsDownBelowItsItemOnTheMenuBar) {
     // The main form stands at (0, 0): its menu bar, 19 high, lies below the 23-pixel title bar
     // and the client area starts under it.
