@@ -97,7 +97,7 @@ public:
 
 protected:
     void TextChanged() override;
-    // The sunken field and the text, one line.
+    // The sunken field and the text, one line, with the caret while it has the focus.
     void Paint(TCanvas& canvas) const override;
 
 private:

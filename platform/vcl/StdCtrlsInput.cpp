@@ -32,7 +32,7 @@ void TEdit::TextChanged() {
 }
 
 void TEdit::SetSelStart(int selStart) {
-    FSelStart = std::clamp(selStart, 0, static_cast<int>(Text().size()));
+    SetLooks(FSelStart, std::clamp(selStart, 0, static_cast<int>(Text().size())));
 }
 
 void TEdit::Edit(const std::string& text, int caret) {

@@ -34,6 +34,13 @@ void TEdit::Paint(TCanvas& canvas) const {
     TRect text = Rect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom);
     if (!Enabled()) canvas.Font()->SetColor(clGrayText);
     canvas.TextRect(text, Text(), {tfSingleLine, tfNoPrefix});
+    if (!Focused() || !Enabled()) return;
+    // The caret: a line as high as the text, before the character it stands at.
+    const int x = text.Left + canvas.TextWidth(Text().substr(0, static_cast<size_t>(FSelStart)));
+    if (x >= text.Right) return;
+    canvas.Brush()->SetColor(canvas.Font()->Color());
+    canvas.FillRect(
+        Rect(x, text.Top, x + 1, std::min(text.Top + canvas.TextHeight("Wg"), r.Bottom)));
 }
 
 void TMemo::Paint(TCanvas& canvas) const {

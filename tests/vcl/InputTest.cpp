@@ -1,4 +1,5 @@
 #include "ApplicationFixture.h"
+#include "Ink.h"
 
 #include "Buttons.h"
 #include "Edges.h"
@@ -304,6 +305,29 @@ TEST_F(InputFixture, TypingEditsAtTheCaret) {
     input.KeyPress(Form.get(), "x");
     input.KeyDown(Form.get(), VK_DELETE, {});
     EXPECT_EQ(edit->Text(), "ool");
+}
+
+TEST_F(InputFixture, AFocusedEditShowsItsCaretWhereTypingGoes) {
+    // The text starts 3 pixels in, inside the 2-pixel edge; a space first keeps column 3 clear
+    // of the glyphs.
+    auto* edit = Add<TEdit>(Form.get(), Bounds(0, 0, 80, 21), "Edit");
+    edit->SetText(" i");
+    const TBitmap& picture = Form->BackBuffer();
+    const auto column = [&](int x) {
+        Form->Update();
+        return Ink(picture, Rect(x, 3, x + 1, 17), clWindow);
+    };
+    TBitmap measure;
+    measure.Canvas()->Font()->Assign(edit->Font());
+    const int end = 3 + measure.Canvas()->TextWidth(" i");
+    EXPECT_EQ(column(3), 0);
+    EXPECT_EQ(column(end), 0); // no caret without the focus
+    edit->SetFocus();
+    EXPECT_EQ(column(3), 0);
+    EXPECT_GE(column(end), 10);
+    Input().KeyDown(Form.get(), VK_HOME, {});
+    EXPECT_GE(column(3), 10);
+    EXPECT_EQ(column(end), 0);
 }
 
 TEST_F(InputFixture, ListBoxChoosesByPressAndByKeys) {
