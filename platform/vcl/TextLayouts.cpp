@@ -10,6 +10,11 @@ namespace {
 // script installs it, so that pictures are the same on every machine.
 constexpr const char* FallbackFamily = "Liberation Sans";
 
+// Taller fonts are drawn at this height. The font stack takes sizes below 65,536 device pixels
+// (four times this, at the largest scale, is far below); past that the font fails, texts drawn
+// after it come out blank, and Cairo keeps memory for each such font.
+constexpr double MaxFontPixels = 4096;
+
 // The font's family (then the fallback), size and style.
 PangoFontDescription* Describe(const TFont& font) {
     PangoFontDescription* d = pango_font_description_new();
@@ -17,8 +22,9 @@ PangoFontDescription* Describe(const TFont& font) {
     pango_font_description_set_family(d, families.c_str());
     // A negative height is the character height; a positive one the cell, which is about a
     // fifth taller.
-    const double pixels = font.Height() < 0 ? -font.Height() : std::max(1.0, font.Height() / 1.2);
-    pango_font_description_set_absolute_size(d, pixels * PANGO_SCALE);
+    const double height = font.Height();
+    const double pixels = height < 0 ? -height : std::max(1.0, height / 1.2);
+    pango_font_description_set_absolute_size(d, std::min(pixels, MaxFontPixels) * PANGO_SCALE);
     const TFontStyles style = font.Style();
     pango_font_description_set_weight(d, style.Contains(fsBold) ? PANGO_WEIGHT_BOLD
                                                                 : PANGO_WEIGHT_NORMAL);

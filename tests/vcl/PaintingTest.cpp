@@ -52,6 +52,22 @@ TEST(CanvasText, FontsMissingHereResolveToTheInstalledSansFace) {
     EXPECT_GT(c.TextWidth("Configuration"), installed);
 }
 
+TEST(CanvasText, FontsBeyondTheLargestSizeAreMeasuredAndDrawnAtIt) {
+    auto b = White(200, 200);
+    TCanvas& c = *b->Canvas();
+    c.Font()->SetHeight(-1000000);
+    const TPoint largest = c.TextExtent("I");
+    EXPECT_GT(largest.Y, 1000);
+    for (int height : {-100000, 2000000, INT32_MIN, INT32_MAX}) {
+        c.Font()->SetHeight(height);
+        EXPECT_EQ(c.TextExtent("I"), largest) << height;
+    }
+    // The middle of the letter's cell lies on its stem.
+    c.Brush()->SetStyle(bsClear);
+    c.TextOut(100 - largest.X / 2, 100 - largest.Y / 2, "I");
+    EXPECT_GT(Ink(*b, Rect(90, 90, 110, 110), clWhite), 0);
+}
+
 TEST(CanvasText, AcceleratorIsUnderlinedAndDoubleAmpersandIsOne) {
     auto marked = White(80, 20), plain = White(80, 20);
     TRect r = Rect(0, 0, 80, 20);
