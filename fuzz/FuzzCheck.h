@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,14 @@ inline std::vector<std::string_view> Split(std::string_view bytes, char separato
         if (end == std::string_view::npos) return pieces;
         at = end + 1;
     }
+}
+
+// A list's items (anything with Count() and operator[]), to compare whole lists.
+template <class List> std::vector<std::string> Items(const List& list) {
+    std::vector<std::string> items;
+    for (int i = 0; i < list.Count(); ++i)
+        items.push_back(list[i]);
+    return items;
 }
 
 } // namespace fuzz

@@ -6,17 +6,10 @@
 
 namespace {
 
-std::vector<std::string> Items(const vcl::TStrings& list) {
-    std::vector<std::string> items;
-    for (int i = 0; i < list.Count(); ++i)
-        items.push_back(list[i]);
-    return items;
-}
-
 std::vector<std::string> ReadBack(const std::string& commaText) {
     vcl::TStringList list;
     list.SetCommaText(commaText);
-    return Items(list);
+    return fuzz::Items(list);
 }
 
 } // namespace
@@ -28,10 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!bytes.empty())
         for (std::string_view item : fuzz::Split(bytes, '\0'))
             list.Add(std::string(item));
-    fuzz::Require(ReadBack(list.CommaText()) == Items(list), "a list reads back from its text");
+    fuzz::Require(ReadBack(list.CommaText()) == fuzz::Items(list),
+                  "a list reads back from its text");
 
     vcl::TStringList read;
     read.SetCommaText(std::string(bytes));
-    fuzz::Require(ReadBack(read.CommaText()) == Items(read), "a text read reads back the same");
+    fuzz::Require(ReadBack(read.CommaText()) == fuzz::Items(read),
+                  "a text read reads back the same");
     return 0;
 }
