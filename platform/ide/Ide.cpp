@@ -53,7 +53,10 @@ public:
           ComponentDesigner(Environment), Designers(Notifications, Classes),
           Desktop(options.DesktopFile) {
         const std::string bin = vcl::IncludeTrailingPathDelimiter(options.Root) + "bin";
-        std::filesystem::create_directories(bin);
+        std::error_code error;
+        std::filesystem::create_directories(bin, error);
+        if (error)
+            throw vcl::EInOutError("Cannot make the IDE's folder " + bin + ": " + error.message());
         vcl::Application->SetExeName(bin + "/delphi32.exe");
         vcl::Application->ResetTerminated();
         Main = CreateIdeMainForm(Faults, Pages);

@@ -59,7 +59,9 @@ public:
     TIde& operator=(const TIde&) = delete;
 
     // Lifetime. Start once; Quit ends the IDE (terminated, desktop saved, package unloaded,
-    // the IDE's windows and routines gone); the accessors keep answering afterwards.
+    // the IDE's windows and routines gone); the accessors keep answering afterwards. A
+    // palette or desktop file that cannot be read (EReadError) or a ROOT/bin that cannot be
+    // made (EInOutError) fails Start, which leaves the IDE as it was before.
     void Start(const TIdeOptions& options);
     bool Running() const;
     // Loads a design package module; EPackageError when it cannot (nothing stays loaded).

@@ -42,6 +42,7 @@ VCL_EXCEPTION(EComponentError, Exception)
 VCL_EXCEPTION(EInvalidGraphic, Exception)
 VCL_EXCEPTION(EIntfCastError, Exception)
 VCL_EXCEPTION(EOutOfResources, Exception)
+VCL_EXCEPTION(EInOutError, Exception)
 
 // A failed Assert: "Assertion failure (UNIT, line N)".
 class EAssertionFailed : public Exception {
