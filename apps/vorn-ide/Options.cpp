@@ -23,7 +23,13 @@ std::string DefaultPackage() {
     return (error ? std::filesystem::path(".") : self.parent_path()) / "Vorn_Delphi7.bpl";
 }
 
-std::string Absolute(const std::string& path) { return std::filesystem::absolute(path).string(); }
+// EUsageError when it cannot be made absolute (the working folder is gone).
+std::string Absolute(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    if (error) throw EUsageError("cannot find " + path + ": " + error.message());
+    return absolute.string();
+}
 
 // The fault names, comma-separated, in lines of at most 80 columns under the option texts.
 std::string FaultList() {
@@ -113,10 +119,12 @@ TOptions ParseOptions(const std::vector<std::string>& args) {
                          !options.Faults.Empty()))
         throw EUsageError("--demo runs the default palette with the package: it takes no "
                           "--palette, --no-package or --fault");
-    // The demonstration writes a settings file of its own: never over the user's.
+    // The demonstration writes a settings file of its own: never over the user's (one that
+    // cannot be looked up cannot be written over either).
+    std::error_code unknown;
     if (options.Demo && options.Root.empty()) {
         options.DemoFolder = true;
-    } else if (options.Demo && std::filesystem::exists(SettingsFileOf(options.Root))) {
+    } else if (options.Demo && std::filesystem::exists(SettingsFileOf(options.Root), unknown)) {
         throw EUsageError("--demo writes its own settings file, and " +
                           SettingsFileOf(options.Root) +
                           " is there already: give --root a new folder, or no --root");

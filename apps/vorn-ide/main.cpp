@@ -130,8 +130,10 @@ std::optional<TInput> OpenInput(const TOptions& options) {
     if (options.Demo)
         input.Owned = std::make_unique<std::istringstream>(DemoScript());
     else if (options.Script && *options.Script != "-") {
-        // A folder opens as a stream that reads nothing: it is no script.
-        if (std::filesystem::is_directory(*options.Script)) return std::nullopt;
+        // A folder opens as a stream that reads nothing: it is no script. A name that cannot
+        // be looked up (too long) cannot be opened either.
+        std::error_code unknown;
+        if (std::filesystem::is_directory(*options.Script, unknown)) return std::nullopt;
         input.Owned = std::make_unique<std::ifstream>(*options.Script);
     } else if (!options.Script && options.Gui)
         input.Live = true;
@@ -173,25 +175,12 @@ void ShowLive(screen::TLiveScreen& live, TSession& session) {
     live.Update();
 }
 
-// The folder of the IDE's executable and settings file, made before the IDE starts so that a
-// --root that cannot hold it is refused as a bad option, in the program's own words.
-bool MakeIdeFolder(const std::string& root) {
-    const std::filesystem::path bin = std::filesystem::path(SettingsFileOf(root)).parent_path();
-    std::error_code error;
-    std::filesystem::create_directories(bin, error);
-    if (!error) return true;
-    std::cerr << "vorn-ide: cannot make the IDE's folder " << bin.string() << ": "
-              << error.message() << "\n";
-    return false;
-}
-
 int Run(const TOptions& options) {
     std::optional<TInput> input = OpenInput(options);
     if (!input) {
         std::cerr << "vorn-ide: cannot read the script " << *options.Script << "\n";
         return 2;
     }
-    if (!MakeIdeFolder(options.Root)) return 2;
     const bool interactive = input->Terminal || input->Live;
     if (interactive || options.Gui)
         vcl::Application->SetClock(std::make_unique<vcl::TSystemClock>());
@@ -227,7 +216,13 @@ int Run(const TOptions& options) {
     ideOptions.PaletteName = options.PaletteName;
     ideOptions.DesktopFile = options.Desktop.value_or("");
     ideOptions.Faults = options.Faults;
-    ide.Start(ideOptions);
+    try {
+        ide.Start(ideOptions);
+    } catch (const vcl::Exception& error) {
+        // A --root, --palette or --desktop that the IDE cannot start with is a bad option.
+        std::cerr << "vorn-ide: " << error.Message() << "\n";
+        return 2;
+    }
     if (live) ShowLive(*live, session);
     if (!options.NoPackage) session.RunAtLine(0, [&] { ide.LoadPackage(options.Package); });
 
@@ -247,10 +242,14 @@ class TDemoFolder {
 public:
     explicit TDemoFolder(TOptions& options) {
         if (!options.DemoFolder) return;
-        std::string path = (std::filesystem::temp_directory_path() / "vorn-demo-XXXXXX").string();
-        if (!mkdtemp(path.data()))
-            throw std::runtime_error("cannot make a folder for the demonstration: " +
-                                     std::string(std::strerror(errno)));
+        const auto fail = [](const std::string& reason) {
+            return std::runtime_error("cannot make a folder for the demonstration: " + reason);
+        };
+        std::error_code error; // TMPDIR names no folder
+        const std::filesystem::path temp = std::filesystem::temp_directory_path(error);
+        if (error) throw fail(error.message());
+        std::string path = (temp / "vorn-demo-XXXXXX").string();
+        if (!mkdtemp(path.data())) throw fail(std::strerror(errno));
         FPath = options.Root = path;
     }
     ~TDemoFolder() {
