@@ -26,6 +26,8 @@ std::optional<vcl::TMouseButton> Button(Uint8 button) {
 }
 
 std::optional<vcl::TKey> KeyCode(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) return static_cast<vcl::TKey>('A' + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9) return static_cast<vcl::TKey>('0' + (key - SDLK_0));
     switch (key) {
     case SDLK_BACKSPACE:
         return vcl::VK_BACK;
@@ -123,6 +125,8 @@ std::optional<TInputReport> ReadInput(const SDL_Event& event, Uint16& modifiers)
         return report;
     }
     case SDL_TEXTINPUT:
+        // Alt and a letter is an access key, not typing (AltGr, the right Alt, still types).
+        if (modifiers & KMOD_LALT) return std::nullopt;
         report.Kind = TInputReport::TKind::Text;
         report.Text = event.text.text;
         return report;

@@ -65,6 +65,12 @@ void TSpeedButton::Click() {
     TGraphicControl::Click();
 }
 
+bool TSpeedButton::DialogChar(TKey key) {
+    if (!Enabled() || HotkeyOf(Caption()) != key) return false;
+    Click();
+    return true;
+}
+
 void TSpeedButton::Paint(TCanvas& canvas) const {
     const bool pressed = MousePressed() && MouseInControl();
     const bool sunken = pressed || FDown;

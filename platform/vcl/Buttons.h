@@ -38,6 +38,8 @@ public:
     // A user's click: a grouped button goes down (or, when down with AllowAllUp, up), then
     // OnClick runs.
     void Click() override;
+    // Its caption's access key clicks it while it is enabled.
+    bool DialogChar(TKey key) override;
 
 protected:
     void Paint(TCanvas& canvas) const override;

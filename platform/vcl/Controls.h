@@ -157,6 +157,9 @@ public:
     // Notches of the mouse wheel over the control (positive: away from the user, up): true when
     // it scrolled, else the wheel goes on to its parent.
     virtual bool MouseWheel(int /*notches*/) { return false; }
+    // Alt and the access key `key` (an upper-case letter or digit) went down on the control's
+    // form: a control whose caption marks that key acts as its click does and returns true.
+    virtual bool DialogChar(TKey /*key*/) { return false; }
     // Whether the left button went down on the control and is still held.
     bool MousePressed() const { return FMousePressed; }
     // Whether the mouse is over the control (the input layer's control under the mouse).

@@ -25,6 +25,19 @@ TControl* ControlAtPos(TWinControl& parent, TPoint point) {
 
 namespace {
 
+// The first showing control inside `parent` whose caption marks `key` as its access key acts
+// on it.
+bool AccessKey(TWinControl& parent, TKey key) {
+    for (int i = 0; i < parent.ControlCount(); ++i) {
+        TControl* child = parent.Controls(i);
+        if (!child->Visible()) continue;
+        if (child->DialogChar(key)) return true;
+        if (auto* window = dynamic_cast<TWinControl*>(child); window && AccessKey(*window, key))
+            return true;
+    }
+    return false;
+}
+
 void AddInTabOrder(TWinControl& parent, std::vector<TWinControl*>& list) {
     std::vector<TWinControl*> children;
     for (int i = 0; i < parent.ControlCount(); ++i)
@@ -199,7 +212,12 @@ void TInput::KeyDown(TCustomForm* form, TKey key, TShiftState shift) {
     TWinControl* focused = form->ActiveControl();
     const TFreeWatch watch(form);
     if (focused && focused->DoKeyDown(key, shift)) return;
-    if (key != VK_TAB || watch.Freed()) return;
+    if (watch.Freed()) return;
+    if (shift.Contains(ssAlt) && key != VK_TAB) {
+        AccessKey(*form, key);
+        return;
+    }
+    if (key != VK_TAB) return;
     const std::vector<TWinControl*> order = TabOrderList(*form);
     if (order.empty()) return;
     const auto at = std::find(order.begin(), order.end(), focused);

@@ -20,5 +20,6 @@ constexpr TKey VK_UP = 38;
 constexpr TKey VK_RIGHT = 39;
 constexpr TKey VK_DOWN = 40;
 constexpr TKey VK_DELETE = 46;
+// Letters and digits are their upper-case characters ('A' .. 'Z', '0' .. '9').
 
 } // namespace vcl

@@ -280,6 +280,12 @@ bool TButton::KeyDown(TKey key, TShiftState) {
     return true;
 }
 
+bool TButton::DialogChar(TKey key) {
+    if (!CanFocus() || HotkeyOf(Caption()) != key) return false;
+    Click();
+    return true;
+}
+
 const TClassInfo& TGroupBox::StaticClass() {
     static const TClassInfo info = TClassBuilder<TGroupBox>("TGroupBox")
                                        .Prop("Caption", &TGroupBox::Caption, &TGroupBox::SetCaption)

@@ -265,6 +265,8 @@ public:
 
     // Space does what a click does.
     bool KeyDown(TKey key, TShiftState shift) override;
+    // Its caption's access key focuses and clicks it.
+    bool DialogChar(TKey key) override;
 
 protected:
     // The 13-pixel mark (PaintMark) and the caption beside it, on the side Alignment says
@@ -320,8 +322,9 @@ public:
     void SetDefault(bool isDefault) { SetLooks(FDefault, isDefault); }
 
     void Click() override;
-    // Space and Enter click it, as a click does.
+    // Space and Enter click it, as a click does; so does its caption's access key.
     bool KeyDown(TKey key, TShiftState shift) override;
+    bool DialogChar(TKey key) override;
 
 protected:
     // The raised face with the caption centred, pushed in while the mouse holds it down

@@ -130,4 +130,12 @@ bool TButtonControl::KeyDown(TKey key, TShiftState) {
     return true;
 }
 
+bool TButtonControl::DialogChar(TKey key) {
+    if (!CanFocus() || HotkeyOf(Caption()) != key) return false;
+    const TFreeWatch watch(this);
+    SetFocus();
+    if (!watch.Freed()) Click();
+    return true;
+}
+
 } // namespace vcl

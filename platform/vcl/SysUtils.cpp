@@ -86,6 +86,13 @@ std::string_view TrimView(std::string_view s) {
 
 std::string Trim(std::string_view s) { return std::string(TrimView(s)); }
 
+char HotkeyOf(std::string_view caption) {
+    for (size_t i = 0; i + 1 < caption.size(); ++i)
+        if (caption[i] == '&' && caption[++i] != '&')
+            return static_cast<char>(std::toupper(static_cast<unsigned char>(caption[i])));
+    return 0;
+}
+
 std::string StripHotkey(std::string_view caption) {
     std::string r;
     r.reserve(caption.size());

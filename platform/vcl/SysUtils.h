@@ -73,6 +73,9 @@ std::string Trim(std::string_view s);
 std::string_view TrimView(std::string_view s);
 // Removes the accelerator ampersands of a caption; "&&" stands for one ampersand.
 std::string StripHotkey(std::string_view caption);
+// The access key a caption marks: the character after its first single ampersand, in upper case
+// (0 for none).
+char HotkeyOf(std::string_view caption);
 
 // Numbers. Accepted: an optional sign, then decimal digits or hexadecimal digits after "$"
 // or "0x", nothing else around them; out of the 64-bit range is no number.

@@ -260,6 +260,22 @@ TEST_F(LiveIde, TheConfigurationDialogAddsATypedGroupAndOkWritesTheSettings) {
     EXPECT_FALSE(Ide->HasWindow("Vorn Palette Settings"));
 }
 
+TEST_F(LiveIde, TheConfigurationDialogsAccessKeysAddTheGroupAndPressOk) {
+    Click(Palette, 136 + 14, 5 + 14); // SpeedButton_Config
+    const WindowGeometry dialog = Ide->WaitForWindow("Vorn Palette Settings");
+    Click(dialog, 4 + 96, 27 + 16 + 10); // Edit_NewGroup
+    Ide->Xdotool({"windowfocus", "--sync", dialog.Id});
+    Ide->Xdotool({"type", "--delay", "30", "Web"});
+    ExpectSoon("dialog.newGroup", "\"Web\"");
+    // Alt+A is "&Add Group"'s key, and types nothing into the edit.
+    Ide->Xdotool({"key", "alt+a"});
+    ExpectSoon("dialog.groups", "[\"Web\"]");
+    EXPECT_EQ(After("dialog.newGroup"), "\"\"");
+    Ide->Xdotool({"key", "alt+o"}); // "&OK"
+    ExpectSoon("dialog", "null");
+    EXPECT_TRUE(Ide->WaitForIni("Web"));
+}
+
 TEST_F(LiveIde, TheAboutBoxClosesOnAClickOnItsLogo) {
     Click(Palette, 168 + 14, 5 + 14); // SpeedButton_About
     const WindowGeometry about = Ide->WaitForWindow("What are you looking at?");

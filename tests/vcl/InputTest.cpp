@@ -330,6 +330,28 @@ TEST_F(InputFixture, AFocusedEditShowsItsCaretWhereTypingGoes) {
     EXPECT_EQ(column(end), 0);
 }
 
+TEST_F(InputFixture, AltAndACaptionsAccessKeyClickItsControl) {
+    auto* edit = Add<TEdit>(Form.get(), Bounds(0, 0, 50, 20), "Edit");
+    auto* add = Add<TSpeedButton>(Form.get(), Bounds(0, 30, 50, 20), "Add");
+    add->SetCaption("&Add");
+    auto* off = Add<TSpeedButton>(Form.get(), Bounds(0, 60, 50, 20), "Off");
+    off->SetCaption("&Off");
+    off->SetEnabled(false);
+    auto* group = Add<TPanel>(Form.get(), Bounds(100, 0, 100, 100), "Group");
+    auto* box = Add<TCheckBox>(group, Bounds(0, 0, 90, 20), "Box");
+    box->SetCaption("Say &&more &Now");
+    for (TControl* c : std::initializer_list<TControl*>{add, off, box})
+        Record(*c);
+    edit->SetFocus();
+    TInput& input = Input();
+    for (TKey key : {TKey('A'), TKey('O'), TKey('M'), TKey('N')})
+        input.KeyDown(Form.get(), key, {ssAlt});
+    input.KeyDown(Form.get(), 'A', {}); // without Alt: the focused control's key
+    EXPECT_EQ(Events, (std::vector<std::string>{"Add click", "Box click"}));
+    EXPECT_TRUE(box->Checked());
+    EXPECT_EQ(Form->ActiveControl(), box);
+}
+
 TEST_F(InputFixture, ListBoxChoosesByPressAndByKeys) {
     auto* list = Add<TListBox>(Form.get(), Bounds(0, 0, 100, 100), "List");
     list->SetBorderStyle(bsNone);
