@@ -1,6 +1,7 @@
 #include "TextLayouts.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace vcl {
 
@@ -33,8 +34,31 @@ PangoFontDescription* Describe(const TFont& font) {
     return d;
 }
 
-PangoLayout* NewLayout(PangoContext* context, const TFont& font, const std::string& text,
+// The text as Pango takes it, UTF-8: each byte that is no part of a UTF-8 character (a name
+// from a file in another encoding) or is NUL (where Pango would end the text) shows as U+FFFD.
+// Pango would show such bytes as boxes too, but warn at every layout. `accelerator`, a byte
+// offset into `bytes` or -1, is moved to the same character in the text.
+std::string ShownText(std::string_view bytes, int& accelerator) {
+    std::string shown;
+    int shownAccelerator = -1;
+    for (size_t at = 0;;) {
+        const char* end;
+        g_utf8_validate(bytes.data() + at, static_cast<gssize>(bytes.size() - at), &end);
+        const size_t valid = static_cast<size_t>(end - bytes.data());
+        if (accelerator >= static_cast<int>(at) && accelerator <= static_cast<int>(valid))
+            shownAccelerator = static_cast<int>(shown.size() + (accelerator - at));
+        shown.append(bytes.substr(at, valid - at));
+        if (valid == bytes.size()) break;
+        shown.append("\xEF\xBF\xBD");
+        at = valid + 1;
+    }
+    accelerator = shownAccelerator;
+    return shown;
+}
+
+PangoLayout* NewLayout(PangoContext* context, const TFont& font, const std::string& bytes,
                        int accelerator, const TTextArrangement& arrangement) {
+    const std::string text = ShownText(bytes, accelerator);
     PangoLayout* layout = pango_layout_new(context);
     PangoFontDescription* d = Describe(font);
     pango_layout_set_font_description(layout, d);

@@ -68,6 +68,27 @@ TEST(CanvasText, FontsBeyondTheLargestSizeAreMeasuredAndDrawnAtIt) {
     EXPECT_GT(Ink(*b, Rect(90, 90, 110, 110), clWhite), 0);
 }
 
+TEST(CanvasText, BytesThatAreNoUtf8AndNulShowAsTheReplacementCharacter) {
+    const std::string replacement = "\xEF\xBF\xBD";
+    const struct {
+        std::string Bytes, Shown;
+    } cases[] = {
+        {"Caf\xE9", "Caf" + replacement},
+        {"Bad\xFF\xFEPage", "Bad" + replacement + replacement + "Page"},
+        {std::string("a\0b", 3), "a" + replacement + "b"},
+        {"&\xE9t\xE9", "&" + replacement + "t" + replacement},
+    };
+    auto shown = White(120, 20), bytes = White(120, 20);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Shown);
+        EXPECT_EQ(bytes->Canvas()->TextExtent(c.Bytes), shown->Canvas()->TextExtent(c.Shown));
+        TRect r = Rect(0, 0, 120, 20);
+        bytes->Canvas()->TextRect(r, c.Bytes, {});
+        shown->Canvas()->TextRect(r, c.Shown, {});
+        EXPECT_EQ(bytes->Pixels(), shown->Pixels());
+    }
+}
+
 TEST(CanvasText, AcceleratorIsUnderlinedAndDoubleAmpersandIsOne) {
     auto marked = White(80, 20), plain = White(80, 20);
     TRect r = Rect(0, 0, 80, 20);
