@@ -1,7 +1,8 @@
-// The settings file's groups on any file: "PAGE\nPAGE...\0FILE", the palette's page captions
-// and the file on disk. The page menu and the configuration dialog give each page the same
-// group; closing the dialog with OK, with nothing changed, writes back the groups and page
-// groups it read, every other entry reads as before, and a second such close changes no byte.
+// The settings file on any file: "PAGE\nPAGE...\0FILE", the palette's page captions and the
+// file on disk. The page menu and the configuration dialog give each page the same group;
+// closing the dialog with OK, with nothing changed, writes back the groups and page groups it
+// read, and a second such close changes no byte; the palette window, freed afterwards, writes
+// back the flags it read at its start; and every other entry reads as before.
 #include "FuzzCheck.h"
 #include "ScratchFile.h"
 
@@ -9,6 +10,9 @@
 #include "StringList.h"
 #include "palette/Unit_PageGroups.h"
 #include "settings/Vorn_SettingsFile.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -51,9 +55,33 @@ void DialogOk(const vcl::TStrings& pages, const TShown& shown) {
     ini.UpdateFile();
 }
 
-// Whether the dialog writes the entry: the group names, or the group of one of the pages.
+// The palette window's flags, as it reads them when it starts and writes them when it is freed.
+constexpr const char* FlagKeys[] = {vorn::settings::HideComboKey, vorn::settings::HideHintsKey,
+                                    vorn::settings::DebuggingKey, vorn::settings::ShowSearchKey};
+using TFlags = std::vector<bool>;
+
+TFlags WindowStart() {
+    const vcl::TIniFile ini(SettingsPath());
+    TFlags flags;
+    for (const char* key : FlagKeys)
+        flags.push_back(vorn::settings::ReadFlag(ini, key));
+    return flags;
+}
+
+void WindowFree(const TFlags& flags) {
+    vcl::TIniFile ini(SettingsPath());
+    for (size_t i = 0; i + 1 < std::size(FlagKeys); ++i)
+        vorn::settings::WriteFlag(ini, FlagKeys[i], flags[i]);
+    vorn::settings::WriteOptInFlag(ini, vorn::settings::ShowSearchKey, flags.back());
+}
+
+// Whether the dialog or the window writes the entry: the group names, a flag, or the group of
+// one of the pages.
 bool Written(const vcl::TStrings& pages, std::string_view section, std::string_view key) {
-    if (vcl::SameText(section, "HEADER")) return vcl::SameText(key, "Groups");
+    if (vcl::SameText(section, "HEADER"))
+        return vcl::SameText(key, "Groups") ||
+               std::any_of(std::begin(FlagKeys), std::end(FlagKeys),
+                           [&](const char* flag) { return vcl::SameText(key, flag); });
     if (!vcl::SameText(section, "GROUP")) return false;
     for (int i = 0; i < pages.Count(); ++i)
         if (CanKeyPage(pages[i]) && vcl::SameText(pages[i], key)) return true;
@@ -73,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view file = input.substr(cut + 1);
     fuzz::WriteBytes(SettingsPath(), file);
 
+    const TFlags flags = WindowStart();
     const TShown shown = DialogShow(pages);
     vcl::TStringList entries;
     vorn::settings::ReadPageGroups(vcl::TIniFile(SettingsPath()), entries);
@@ -86,15 +115,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const TShown reread = DialogShow(pages);
     fuzz::Require(reread.Groups == shown.Groups, "the group names read back");
     fuzz::Require(reread.PageGroups == shown.PageGroups, "the page groups read back");
+    const std::string once = FileBytes();
+    DialogOk(pages, reread);
+    fuzz::Require(FileBytes() == once, "a second close with nothing changed changes no byte");
+
+    WindowFree(flags);
+    fuzz::Require(WindowStart() == flags, "the flags read back");
+    const TShown last = DialogShow(pages);
+    fuzz::Require(last.Groups == shown.Groups && last.PageGroups == shown.PageGroups,
+                  "the window's flags leave the groups as they were");
     const vcl::TIniLines before(file), after(FileBytes());
     for (const std::string& section : before.Sections())
         for (const auto& entry : before.Entries(section))
             if (!Written(pages, section, entry.Key))
                 fuzz::Require(after.Read(section, entry.Key) == before.Read(section, entry.Key),
                               "every other entry reads as before");
-
-    const std::string once = FileBytes();
-    DialogOk(pages, reread);
-    fuzz::Require(FileBytes() == once, "a second close with nothing changed changes no byte");
     return 0;
 }
