@@ -93,6 +93,7 @@ const TClassInfo& TMemo::StaticClass() {
 
 TMemo::TMemo(TComponent* AOwner)
     : TWinControl(AOwner), FLines(std::make_unique<TControlStrings>([this] {
+          FBack = 0;
           Invalidate();
           DoEvent(*this, OnChange, this);
       })) {

@@ -6,6 +6,7 @@
 #include "DropDownList.h"
 #include "StringList.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace vcl {
@@ -124,17 +125,34 @@ public:
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle style);
 
+    // The first line in view: the last lines show until the user scrolls back, and every
+    // change of the lines scrolls to the end again, as new lines scroll into view.
+    int TopLine() const;
+    // The wheel, a press on the vertical scroll bar (a line on its arrows, a page on its track)
+    // and, while it has the focus, Up, Down, Page Up, Page Down, Home and End scroll the lines.
+    bool MouseWheel(int notches) override;
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    bool KeyDown(TKey key, TShiftState shift) override;
+
     // After every change of the lines.
     TNotifyEvent OnChange;
 
 protected:
     int BorderEdge() const override { return FBorderStyle == bsNone ? 0 : 2; }
-    // The lines, the last ones when they do not all fit (new lines scroll into view), and the
-    // vertical scroll bar when it has one.
+    // The lines from TopLine on, and the vertical scroll bar when it has one.
     void Paint(TCanvas& canvas) const override;
 
 private:
+    // The lines that fit whole in the client area, at least one.
+    int PageLines() const;
+    int LastTopLine() const { return std::max(FLines->Count() - PageLines(), 0); }
+    void ScrollTo(int top);
+    // The vertical scroll bar at the right of the client area, in the control's coordinates
+    // (empty without one).
+    TRect ScrollBarRect() const;
+
     std::unique_ptr<TControlStrings> FLines;
+    int FBack = 0; // lines scrolled back from the end
     bool FReadOnly = false;
     TScrollStyle FScrollBars = ssNone;
     bool FWordWrap = true;

@@ -1,6 +1,8 @@
 // What the standard controls do with the mouse and the keys.
 #include "StdCtrls.h"
 
+#include "Edges.h"
+
 #include <algorithm>
 
 namespace vcl {
@@ -105,6 +107,36 @@ bool TComboBox::KeyDown(TKey key, TShiftState shift) {
     const auto index = NavigatedIndex(key, ItemIndex(), Items()->Count(), DropRows());
     if (!index) return false;
     if (*index != ItemIndex()) UserSelect(*index);
+    return true;
+}
+
+int TMemo::TopLine() const { return std::max(LastTopLine() - FBack, 0); }
+
+void TMemo::ScrollTo(int top) {
+    const int last = LastTopLine();
+    SetLooks(FBack, last - std::clamp(top, 0, last));
+}
+
+bool TMemo::MouseWheel(int notches) {
+    if (LastTopLine() == 0) return false;
+    ScrollTo(TopLine() - notches * WheelScrollRows);
+    return true;
+}
+
+void TMemo::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    const TFreeWatch watch(this);
+    TWinControl::MouseDown(button, shift, x, y);
+    if (watch.Freed() || button != mbLeft || !Enabled()) return;
+    const TRect f = Frame();
+    const TRect bar = ScrollBarRect();
+    if (!bar.Contains({x + f.Left, y + f.Top})) return;
+    ScrollTo(VerticalScrollPress(bar, y + f.Top, TopLine(), FLines->Count(), PageLines(), 1));
+}
+
+bool TMemo::KeyDown(TKey key, TShiftState) {
+    const auto top = NavigatedIndex(key, TopLine(), LastTopLine() + 1, PageLines());
+    if (!top) return false;
+    ScrollTo(*top);
     return true;
 }
 

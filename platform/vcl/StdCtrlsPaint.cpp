@@ -16,6 +16,19 @@ TRect InsideFrame(const TControl& control, const TRect& frame) {
 
 } // namespace
 
+int TMemo::PageLines() const {
+    // Measured as Paint draws the lines: the height of a line of the memo's font.
+    static TBitmap* measure = new TBitmap; // reachable for the process's life, as the fonts
+    measure->Canvas()->Font()->Assign(Font());
+    return std::max(ClientHeight() / std::max(measure->Canvas()->TextHeight("Wg"), 1), 1);
+}
+
+TRect TMemo::ScrollBarRect() const {
+    if (FScrollBars != ssVertical && FScrollBars != ssBoth) return {};
+    const TRect r = InsideFrame(*this, Frame());
+    return Rect(r.Right - ScrollBarWidth, r.Top, r.Right, r.Bottom);
+}
+
 void TLabel::Paint(TCanvas& canvas) const {
     TRect r = Rect(0, 0, Width(), Height());
     if (!FTransparent) canvas.FillRect(r);
@@ -47,12 +60,11 @@ void TMemo::Paint(TCanvas& canvas) const {
     TWinControl::Paint(canvas);
     TRect r = InsideFrame(*this, Frame());
     const int lineHeight = std::max(canvas.TextHeight("Wg"), 1);
-    const int page = std::max(r.Height() / lineHeight, 1);
+    const int page = PageLines();
     const int count = FLines->Count();
-    const int first = std::max(count - page, 0);
-    if (FScrollBars == ssVertical || FScrollBars == ssBoth) {
-        DrawVerticalScrollBar(canvas, Rect(r.Right - ScrollBarWidth, r.Top, r.Right, r.Bottom),
-                              first, count, page);
+    const int first = TopLine();
+    if (const TRect bar = ScrollBarRect(); !bar.IsEmpty()) {
+        DrawVerticalScrollBar(canvas, bar, first, count, page);
         r.Right -= ScrollBarWidth;
     }
     canvas.Brush()->SetStyle(bsClear);

@@ -352,6 +352,40 @@ TEST_F(InputFixture, AltAndACaptionsAccessKeyClickItsControl) {
     EXPECT_EQ(Form->ActiveControl(), box);
 }
 
+TEST_F(InputFixture, AMemoScrollsBackByWheelScrollBarAndKeysAndANewLineScrollsToTheEnd) {
+    auto* memo = Add<TMemo>(Form.get(), Bounds(0, 0, 200, 100), "Memo");
+    memo->SetBorderStyle(bsNone);
+    memo->SetScrollBars(ssVertical);
+    for (int i = 0; i < 40; ++i)
+        memo->Lines()->Add("Line " + std::to_string(i));
+    TBitmap measure;
+    measure.Canvas()->Font()->Assign(memo->Font());
+    const int page = 100 / measure.Canvas()->TextHeight("Wg");
+    const int last = 40 - page;
+    EXPECT_EQ(memo->TopLine(), last); // the newest lines in view
+    TInput& input = Input();
+    const auto press = [&](int y) {
+        input.MouseDown(Form.get(), OnForm(200 - 8, y), mbLeft, {});
+        input.MouseUp(Form.get(), OnForm(200 - 8, y), mbLeft, {});
+    };
+    input.MouseWheel(Form.get(), OnForm(50, 50), 2, {});
+    EXPECT_EQ(memo->TopLine(), last - 2 * WheelScrollRows);
+    press(5); // the up arrow
+    EXPECT_EQ(memo->TopLine(), last - 2 * WheelScrollRows - 1);
+    press(100 - 5); // the down arrow
+    EXPECT_EQ(memo->TopLine(), last - 2 * WheelScrollRows);
+    memo->SetFocus();
+    input.KeyDown(Form.get(), VK_HOME, {});
+    EXPECT_EQ(memo->TopLine(), 0);
+    input.KeyDown(Form.get(), VK_NEXT, {});
+    EXPECT_EQ(memo->TopLine(), page);
+    input.MouseWheel(Form.get(), OnForm(50, 50), -100, {});
+    EXPECT_EQ(memo->TopLine(), last);
+    input.KeyDown(Form.get(), VK_UP, {});
+    memo->Lines()->Add("Newest");
+    EXPECT_EQ(memo->TopLine(), last + 1);
+}
+
 TEST_F(InputFixture, ListBoxChoosesByPressAndByKeys) {
     auto* list = Add<TListBox>(Form.get(), Bounds(0, 0, 100, 100), "List");
     list->SetBorderStyle(bsNone);
