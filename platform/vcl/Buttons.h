@@ -43,6 +43,8 @@ public:
 
 protected:
     void Paint(TCanvas& canvas) const override;
+    // The face fills the bounds, flat or not.
+    bool Opaque() const override { return true; }
     void PressedChanged() override { Invalidate(); }
     void MouseEnter() override { Invalidate(); }
     void MouseLeave() override { Invalidate(); }

@@ -1,5 +1,9 @@
 #include "Painting.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
 namespace vcl {
 
 namespace {
@@ -13,6 +17,42 @@ bool Covers(const TControl& child, TPoint at, const TRect& area) {
     return at.X <= area.Left && at.Y <= area.Top && at.X + child.Width() >= area.Right &&
            at.Y + child.Height() >= area.Bottom;
 }
+
+// The most opaque children whose union is checked against an area: a hover or a press repaints
+// a few neighbours; over more, painting the parent's ground costs less than proving it hidden.
+constexpr size_t MaxCoveringChildren = 8;
+
+// Whether `parts` (each inside `area`) leave no pixel of it uncovered: each band between their
+// top and bottom edges is walked across from the left, over the parts that span the band.
+bool UnionCovers(const TRect& area, std::array<TRect, MaxCoveringChildren>& parts, size_t count) {
+    int64_t sum = 0;
+    for (size_t i = 0; i < count; ++i)
+        sum += int64_t{parts[i].Width()} * parts[i].Height();
+    if (sum < int64_t{area.Width()} * area.Height()) return false;
+    std::sort(parts.begin(), parts.begin() + static_cast<ptrdiff_t>(count),
+              [](const TRect& a, const TRect& b) { return a.Left < b.Left; });
+    std::array<int, 2 * MaxCoveringChildren + 2> edges;
+    size_t edgeCount = 0;
+    edges[edgeCount++] = area.Top;
+    edges[edgeCount++] = area.Bottom;
+    for (size_t i = 0; i < count; ++i) {
+        edges[edgeCount++] = parts[i].Top;
+        edges[edgeCount++] = parts[i].Bottom;
+    }
+    const auto end = edges.begin() + static_cast<ptrdiff_t>(edgeCount);
+    std::sort(edges.begin(), end);
+    const auto last = std::unique(edges.begin(), end);
+    for (auto band = edges.begin(); band + 1 < last; ++band) {
+        int x = area.Left;
+        for (size_t i = 0; i < count && x < area.Right; ++i)
+            if (parts[i].Top <= band[0] && parts[i].Bottom >= band[1]) {
+                if (parts[i].Left > x) return false;
+                x = std::max(x, parts[i].Right);
+            }
+        if (x < area.Right) return false;
+    }
+    return true;
+}
 } // namespace
 
 void TPaintPass::PaintControl(const TControl& control, TPoint origin, const TRect& clip) {
@@ -21,70 +61,86 @@ void TPaintPass::PaintControl(const TControl& control, TPoint origin, const TRec
         IntersectRect(clip, Bounds(origin.X, origin.Y, control.Width(), control.Height()));
     if (area.IsEmpty()) return;
     const TWinControl* parent = control.AsWinControl();
+    if (!parent) return PaintOwn(control, origin, area);
     const TRect f = control.Frame();
     const TPoint client{origin.X + f.Left, origin.Y + f.Top};
-    const TRect inside = parent
-                             ? IntersectRect(area, Bounds(client.X, client.Y, control.ClientWidth(),
-                                                          control.ClientHeight()))
-                             : TRect{};
-    // What an opaque windowed child covers of the whole area is its to paint: the control and
-    // what lies under that child would only be painted over (a button's hover repaints the
-    // grid's panel, not the window and the scroll box around it).
-    const int covering = parent && inside == area ? CoveringChild(*parent, client, area) : -1;
-    if (covering < 0) {
-        FCanvas.SetViewport(origin, area);
-        // Each control starts from the same tools: its font, a solid brush in its colour, a
-        // black pen.
-        FCanvas.Font()->Assign(control.Font());
-        FCanvas.Brush()->SetStyle(bsSolid);
-        FCanvas.Brush()->SetColor(control.Color());
-        FCanvas.Pen()->SetStyle(psSolid);
-        FCanvas.Pen()->SetWidth(1);
-        FCanvas.Pen()->SetColor(clBlack);
-        control.Paint(FCanvas);
-    }
-    if (!parent) return;
-    if (!inside.IsEmpty()) PaintChildren(*parent, client, inside, covering);
+    const TRect inside = IntersectRect(
+        area, Bounds(client.X, client.Y, control.ClientWidth(), control.ClientHeight()));
+    const size_t first = FReached.size();
+    if (!inside.IsEmpty()) Reach(*parent, client, inside);
+    const size_t end = FReached.size();
+    // What the children paint of the whole area is theirs: the control and what lies under an
+    // opaque windowed child would only be painted over (a button's hover repaints the grid's
+    // panel, not the window and the scroll box around it), and the control's ground under
+    // opaque children that cover the area together (the two buttons of a hover) as well.
+    const bool inClient = inside == area;
+    const size_t covering = inClient ? CoveringWindowed(first, end, area) : end;
+    if (covering == end && !(inClient && CoveredByOpaque(first, end, area)))
+        PaintOwn(control, origin, area);
+    PaintReached(first, end, covering, inside);
+    FReached.resize(first);
     FCanvas.SetViewport(origin, area);
     control.PaintOver(FCanvas);
 }
 
-int TPaintPass::CoveringChild(const TWinControl& parent, TPoint clientOrigin,
-                              const TRect& area) const {
-    // The topmost: the windowed children above it still paint over it.
-    for (int i = parent.ControlCount() - 1; i >= 0; --i) {
-        const TControl& child = *parent.FControls[static_cast<size_t>(i)];
-        const TPoint at{clientOrigin.X + child.Left(), clientOrigin.Y + child.Top()};
-        if (Covers(child, at, area) && child.AsWinControl() && child.Visible() && child.Opaque())
-            return i;
-    }
-    return -1;
+void TPaintPass::PaintOwn(const TControl& control, TPoint origin, const TRect& area) {
+    FCanvas.SetViewport(origin, area);
+    // Each control starts from the same tools: its font, a solid brush in its colour, a black
+    // pen.
+    FCanvas.Font()->Assign(control.Font());
+    FCanvas.Brush()->SetStyle(bsSolid);
+    FCanvas.Brush()->SetColor(control.Color());
+    FCanvas.Pen()->SetStyle(psSolid);
+    FCanvas.Pen()->SetWidth(1);
+    FCanvas.Pen()->SetColor(clBlack);
+    control.Paint(FCanvas);
 }
 
-void TPaintPass::PaintChildren(const TWinControl& parent, TPoint clientOrigin, const TRect& clip,
-                               int covering) {
-    // The bounds first: a grid of hundreds of buttons is passed over by them alone, read
-    // straight from the list of children.
-    auto reaching = [&](int i, TPoint& at) -> const TControl* {
-        const TControl& child = *parent.FControls[static_cast<size_t>(i)];
-        at = {clientOrigin.X + child.Left(), clientOrigin.Y + child.Top()};
-        return Outside(child, at, clip) ? nullptr : &child;
-    };
-    TPoint at;
-    // Graphic children paint on the parent's surface, under its windowed children.
-    int firstWindowed = covering;
-    for (int i = 0; covering < 0 && i < parent.ControlCount(); ++i) {
-        const TControl* child = reaching(i, at);
-        if (!child) continue;
-        if (!child->AsWinControl())
-            PaintControl(*child, at, clip);
-        else if (firstWindowed < 0)
-            firstWindowed = i;
+void TPaintPass::Reach(const TWinControl& parent, TPoint clientOrigin, const TRect& clip) {
+    // By the bounds alone: a grid of hundreds of buttons is passed over by them, read straight
+    // from the list of children.
+    for (const TControl* child : parent.FControls) {
+        const TPoint at{clientOrigin.X + child->Left(), clientOrigin.Y + child->Top()};
+        if (!Outside(*child, at, clip)) FReached.push_back({child, at});
     }
-    if (firstWindowed < 0) return;
-    for (int i = firstWindowed; i < parent.ControlCount(); ++i)
-        if (const TControl* child = reaching(i, at); child && child->AsWinControl())
-            PaintControl(*child, at, clip);
+}
+
+size_t TPaintPass::CoveringWindowed(size_t first, size_t end, const TRect& area) const {
+    // The topmost: the windowed children above it still paint over it.
+    for (size_t i = end; i > first; --i) {
+        const auto [child, at] = FReached[i - 1];
+        if (Covers(*child, at, area) && child->AsWinControl() && child->Visible() &&
+            child->Opaque())
+            return i - 1;
+    }
+    return end;
+}
+
+bool TPaintPass::CoveredByOpaque(size_t first, size_t end, const TRect& area) const {
+    if (end - first > MaxCoveringChildren) return false;
+    std::array<TRect, MaxCoveringChildren> parts;
+    size_t count = 0;
+    for (size_t i = first; i < end; ++i) {
+        const auto [child, at] = FReached[i];
+        if (child->Visible() && child->Opaque())
+            parts[count++] =
+                IntersectRect(area, Bounds(at.X, at.Y, child->Width(), child->Height()));
+    }
+    return UnionCovers(area, parts, count);
+}
+
+void TPaintPass::PaintReached(size_t first, size_t end, size_t covering, const TRect& clip) {
+    // Entries are copied out: painting a child reaches its own children after these.
+    if (covering == end) {
+        // Graphic children paint on the parent's surface, under its windowed children.
+        for (size_t i = first; i < end; ++i)
+            if (const TReached child = FReached[i]; !child.Control->AsWinControl())
+                PaintControl(*child.Control, child.At, clip);
+        covering = first;
+    }
+    for (size_t i = covering; i < end; ++i)
+        if (const TReached child = FReached[i]; child.Control->AsWinControl())
+            PaintControl(*child.Control, child.At, clip);
 }
 
 } // namespace vcl

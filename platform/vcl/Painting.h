@@ -3,14 +3,17 @@
 
 #include "Controls.h"
 
+#include <vector>
+
 namespace vcl {
 
 // Paints a control and its children onto a canvas: the control first, then its graphic
 // children, then its windowed children, each in z-order and clipped to its bounds and its
 // parent's client area, then what the control draws over them. Hidden controls and their children
-// paint nothing. Where an opaque windowed child covers the part being painted, what it hides
-// (its parent's own paint, the children under it) is not painted at all, as a window that
-// clips its child windows: the picture is the same.
+// paint nothing. What opaque children hide of the part being painted is not painted at all, as a
+// window that clips its child windows: under an opaque windowed child that covers the part, its
+// parent's own paint and the children under it; under opaque children that cover it together,
+// their parent's own paint. The picture is the same.
 class TPaintPass {
 public:
     explicit TPaintPass(TCanvas& canvas) : FCanvas(canvas) {}
@@ -18,13 +21,26 @@ public:
     void PaintControl(const TControl& control, TPoint origin, const TRect& clip);
 
 private:
-    // The topmost opaque windowed child that covers all of `area`, or -1.
-    int CoveringChild(const TWinControl& parent, TPoint clientOrigin, const TRect& area) const;
-    // The graphic children, then the windowed ones, of those that reach `clip`; from the
-    // windowed child `covering` on only, when it covers the clip (-1: none does).
-    void PaintChildren(const TWinControl& parent, TPoint clientOrigin, const TRect& clip,
-                       int covering);
+    // A child that reaches the part being painted, and where its top-left corner lies.
+    struct TReached {
+        const TControl* Control;
+        TPoint At;
+    };
+    // The control's own paint, from the tools every control starts from.
+    void PaintOwn(const TControl& control, TPoint origin, const TRect& area);
+    // Appends the children of `parent` that reach `clip`, in z-order, to FReached.
+    void Reach(const TWinControl& parent, TPoint clientOrigin, const TRect& clip);
+    // Of the reached children [first, end): the topmost opaque windowed one that covers all of
+    // `area`, or `end`.
+    size_t CoveringWindowed(size_t first, size_t end, const TRect& area) const;
+    // Whether the opaque ones cover all of `area` together (checked for a few only).
+    bool CoveredByOpaque(size_t first, size_t end, const TRect& area) const;
+    // The graphic children, then the windowed ones; from the windowed child `covering` on
+    // only, when it covers the clip (`end`: none does).
+    void PaintReached(size_t first, size_t end, size_t covering, const TRect& clip);
     TCanvas& FCanvas;
+    // The reached children of each control being painted, a parent's before its children's.
+    std::vector<TReached> FReached;
 };
 
 } // namespace vcl

@@ -230,11 +230,13 @@ TEST(Canvas, ViewportMovesTheOriginAndClipsAndScaleMultiplies) {
     EXPECT_EQ(b->Pixel(4, 4), clRed);
 }
 
-// A graphic control that counts its paints and fills itself with its colour.
+// A graphic control that counts its paints and fills itself with its colour; `IsOpaque` says
+// whether it claims so.
 class TProbe : public TGraphicControl {
 public:
     using TGraphicControl::TGraphicControl;
     mutable int Paints = 0;
+    bool IsOpaque = false;
 
 protected:
     void Paint(TCanvas& canvas) const override {
@@ -242,6 +244,7 @@ protected:
         canvas.Brush()->SetColor(Color());
         canvas.FillRect(Rect(0, 0, Width(), Height()));
     }
+    bool Opaque() const override { return IsOpaque; }
 };
 
 class Painting : public ApplicationFixture {
@@ -398,8 +401,56 @@ TEST_F(Painting, WhatAnOpaqueWindowedChildCoversOfARepaintIsNotPaintedUnderIt) {
     }
 }
 
+// Opaque graphic children that cover a repaint together hide their parent's own paint there;
+// a pixel of it left to the parent (past them, under one that is not opaque or is hidden)
+// has the parent paint.
+TEST_F(Painting, OpaqueGraphicChildrenThatCoverARepaintTogetherHideTheirParentsPaint) {
+    struct TCase {
+        const char* Name;
+        TRect Area;     // on the form; the first child covers (20, 15) to (30, 25)
+        int SecondLeft; // the second child's, in the form
+        bool SecondOpaque, SecondVisible, ParentPaints;
+    };
+    const TCase cases[] = {
+        {"two side by side", Rect(20, 15, 40, 25), 30, true, true, false},
+        {"one of them", Rect(20, 15, 30, 25), 30, false, true, false},
+        {"and a pixel more", Rect(20, 15, 41, 25), 30, true, true, true},
+        {"overlapping, a pixel short", Rect(20, 15, 40, 25), 29, true, true, true},
+        {"one not opaque", Rect(20, 15, 40, 25), 30, false, true, true},
+        {"one hidden", Rect(20, 15, 40, 25), 30, true, false, true},
+    };
+    for (const TCase& c : cases) {
+        auto* panel = new TCountingPanel(Form, true);
+        panel->SetParent(Form);
+        panel->SetBounds(15, 10, 40, 30);
+        panel->SetBevelOuter(bvNone);
+        panel->SetColor(clYellow);
+        TProbe* probes[2];
+        for (int i = 0; i < 2; ++i) {
+            probes[i] = new TProbe(Form);
+            probes[i]->SetParent(panel);
+            probes[i]->SetBounds(i == 0 ? 5 : c.SecondLeft - 15, 5, 10, 10);
+            probes[i]->SetColor(i == 0 ? clRed : clBlue);
+        }
+        probes[0]->IsOpaque = true;
+        probes[1]->IsOpaque = c.SecondOpaque;
+        probes[1]->SetVisible(c.SecondVisible);
+        Form->Show();
+        Form->Update();
+        Form->InvalidateRect(c.Area);
+        Form->Update();
+        EXPECT_EQ(panel->Paints, c.ParentPaints ? 2 : 1) << c.Name;
+        const TPixelBuffer partial = Form->BackBuffer().Pixels();
+        Form->Invalidate();
+        Form->Update();
+        EXPECT_EQ(Form->BackBuffer().Pixels(), partial) << c.Name;
+        panel->Free();
+    }
+}
+
 // A tool window as the palette's: a scroll box (bevel, scroll bar over its panel) holding a
-// row of flat buttons with glyphs, a status bar whose text follows the mouse.
+// row of buttons with glyphs (flat, but for the third), a status bar whose text follows the
+// mouse. The buttons hide the panel under them.
 TEST_F(Painting, RepaintsAfterTheMouseMovesOverButtonsLeaveTheFullPaintsPicture) {
     Form->SetBorderStyle(bsToolWindow);
     Form->SetBounds(0, 0, 160, 120);
@@ -422,7 +473,7 @@ TEST_F(Painting, RepaintsAfterTheMouseMovesOverButtonsLeaveTheFullPaintsPicture)
         buttons[i] = new TSpeedButton(Form);
         buttons[i]->SetParent(grid);
         buttons[i]->SetBounds(i * 35, 0, 35, 35);
-        buttons[i]->SetFlat(true);
+        buttons[i]->SetFlat(i != 2);
         TBitmap& glyph = *buttons[i]->Glyph();
         glyph.SetSize(24, 24);
         glyph.Canvas()->Brush()->SetColor(clFuchsia);
