@@ -2,8 +2,10 @@
 
 #include <pango/pangocairo.h>
 
-#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace vcl {
 
@@ -15,6 +17,11 @@ struct TTextMask {
     int Left = 0, Top = 0; // of the surface, from the layout's origin, in device pixels
     int Scale = 0;
     guint Serial = 0; // the layout's, which a new context (another scale) changes
+    // The ink and the one-colour ground it was last shown over, and, once shown so again, the
+    // whole mask's pixels over that ground, copied from then on (a status line's text on every
+    // repaint of its box): blending it is the costly part.
+    uint32_t Ink = 0, Ground = 0;
+    std::vector<uint32_t> Shown;
 
     TTextMask() = default;
     TTextMask(const TTextMask&) = delete;
@@ -53,21 +60,39 @@ TTextMask* NewMask(PangoLayout* layout, int scale) {
     return mask;
 }
 
-// x * a / 255, rounded as Cairo's compositing rounds it.
-uint32_t Multiply(uint32_t x, uint32_t a) {
-    const uint32_t t = x * a + 0x80;
-    return ((t >> 8) + t) >> 8;
+// The three colour channels of a pixel word in 16-bit lanes of their own (blue, red, green from
+// the lowest), so that one multiplication weighs all three.
+constexpr uint64_t Lanes = 0x0000'00FF'00FF'00FFu;
+uint64_t Spread(uint32_t p) { return (p & 0x00FF00FFu) | (uint64_t{p & 0xFF00u} << 24); }
+uint32_t Gather(uint64_t lanes) {
+    return static_cast<uint32_t>((lanes & 0x00FF00FFu) | ((lanes >> 24) & 0xFF00u));
 }
 
-// `color` over `d` through coverage `m`, channel by channel, the sum saturated.
-uint32_t Blend(uint32_t color, uint32_t d, uint32_t m) {
-    uint32_t out = 0xFF000000u;
-    for (int shift = 0; shift < 24; shift += 8) {
-        const uint32_t sum =
-            Multiply((color >> shift) & 0xFF, m) + Multiply((d >> shift) & 0xFF, 255 - m);
-        out |= std::min<uint32_t>(sum, 255) << shift;
+// Each lane x * a / 255, rounded as Cairo's compositing rounds it, ((t >> 8) + t) >> 8 with
+// t = x * a + 0x80: t stays under 2^16, so no lane carries into the next.
+uint64_t Multiply(uint64_t lanes, uint32_t a) {
+    const uint64_t t = lanes * a + 0x0000'0080'0080'0080u;
+    return ((((t >> 8) & Lanes) + t) >> 8) & Lanes;
+}
+
+// `ink` over `d` through coverage `m`, channel by channel (`spread`: the ink's channels). The
+// rounded products grow with x, so a channel's sum is at most 255's: m + (255 - m).
+uint32_t Show(uint32_t ink, uint64_t spread, uint32_t d, uint32_t m) {
+    if (m == 255) return ink;
+    if (m == 0) return d;
+    return 0xFF000000u | Gather(Multiply(spread, m) + Multiply(Spread(d), 255 - m));
+}
+
+// Whether every pixel of `area` is the word `ground`.
+bool OfOneColour(TPixelBuffer& pixels, const TRect& area, uint32_t ground) {
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        const uint32_t* row = &pixels.At(area.Left, y);
+        uint32_t differs = 0; // over the whole row, so that the loop runs on whole vectors
+        for (int x = 0; x < area.Width(); ++x)
+            differs |= row[x] ^ ground;
+        if (differs != 0) return false;
     }
-    return out;
+    return true;
 }
 
 } // namespace
@@ -81,23 +106,41 @@ void ShowKeptLayout(TPixelBuffer& pixels, const TRect& clip, TPoint at, PangoLay
     }
     if (!mask->Surface) return;
     const int left = at.X + mask->Left, top = at.Y + mask->Top;
+    const int width = cairo_image_surface_get_width(mask->Surface);
+    const int height = cairo_image_surface_get_height(mask->Surface);
     const TRect area = IntersectRect(IntersectRect(clip, Rect(0, 0, pixels.Width, pixels.Height)),
-                                     Bounds(left, top, cairo_image_surface_get_width(mask->Surface),
-                                            cairo_image_surface_get_height(mask->Surface)));
+                                     Bounds(left, top, width, height));
     if (area.IsEmpty()) return;
     const unsigned char* coverage = cairo_image_surface_get_data(mask->Surface);
     const int stride = cairo_image_surface_get_stride(mask->Surface);
     const uint32_t ink = 0xFF000000u | color;
+    const uint64_t spread = Spread(color);
+    const uint32_t ground = pixels.At(area.Left, area.Top);
+    const bool oneColour = OfOneColour(pixels, area, ground);
+    if (oneColour && mask->Ink == ink && mask->Ground == ground) {
+        if (mask->Shown.empty()) {
+            mask->Shown.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    mask->Shown[static_cast<size_t>(y * width + x)] =
+                        Show(ink, spread, ground, coverage[y * stride + x]);
+        }
+        for (int y = area.Top; y < area.Bottom; ++y)
+            std::memcpy(&pixels.At(area.Left, y),
+                        &mask->Shown[static_cast<size_t>((y - top) * width + area.Left - left)],
+                        static_cast<size_t>(area.Width()) * sizeof(uint32_t));
+        return;
+    }
+    if (oneColour) {
+        mask->Ink = ink;
+        mask->Ground = ground;
+        mask->Shown.clear();
+    }
     for (int y = area.Top; y < area.Bottom; ++y) {
         const unsigned char* row = coverage + static_cast<ptrdiff_t>(y - top) * stride - left;
         uint32_t* out = &pixels.At(0, y);
-        for (int x = area.Left; x < area.Right; ++x) {
-            const uint32_t m = row[x];
-            if (m == 255)
-                out[x] = ink;
-            else if (m != 0)
-                out[x] = Blend(color, out[x], m);
-        }
+        for (int x = area.Left; x < area.Right; ++x)
+            out[x] = Show(ink, spread, out[x], row[x]);
     }
 }
 

@@ -183,30 +183,39 @@ TEST(CanvasText, TextShownAgainElsewhereLandsThere) {
 
 // A kept text is blended into the bitmap by the canvas itself: its antialiased edges come out
 // as Pango and Cairo draw them (TextOut shows its glyphs through them), in any colour, on any
-// ground, at any scale.
+// ground, at any scale, shown once or again over the same ground (copied as blended then) or
+// over another colour or its own ink.
 TEST(CanvasText, AKeptTextBlendsAsCairoDrawsIt) {
-    for (TColor ink : {clBlack, clRed, TColor(0x40C080)})
-        for (TColor ground : {clWhite, clBtnFace, clNavy})
-            for (int scale : {1, 2}) {
-                auto shown = std::make_unique<TBitmap>(), kept = std::make_unique<TBitmap>();
-                for (TBitmap* b : {shown.get(), kept.get()}) {
-                    b->SetSize(70 * scale, 20 * scale);
-                    b->Canvas()->SetScale(scale);
-                    b->Canvas()->Brush()->SetColor(ground);
-                    b->Canvas()->FillRect(Rect(0, 0, 70, 20));
-                    b->Canvas()->Brush()->SetStyle(bsClear);
-                    b->Canvas()->Font()->SetColor(ink);
-                }
+    for (int scale : {1, 2}) {
+        auto kept = std::make_unique<TBitmap>();
+        kept->SetSize(70 * scale, 20 * scale);
+        TCanvas& k = *kept->Canvas();
+        k.SetScale(scale);
+        auto fill = [](TCanvas& canvas, TColor ground) {
+            canvas.Brush()->SetStyle(bsSolid);
+            canvas.Brush()->SetColor(ground);
+            canvas.FillRect(Rect(0, 0, 70, 20));
+            canvas.Brush()->SetStyle(bsClear);
+        };
+        TRect r = Rect(3, 2, 70, 20);
+        for (TColor ink : {clBlack, clRed, TColor(0x40C080)})
+            for (TColor ground : {clWhite, clBtnFace, clNavy, clWhite}) {
+                auto shown = std::make_unique<TBitmap>();
+                shown->SetSize(70 * scale, 20 * scale);
+                shown->Canvas()->SetScale(scale);
+                fill(*shown->Canvas(), ground);
+                shown->Canvas()->Font()->SetColor(ink);
                 shown->Canvas()->TextOut(3, 2, "Standard");
-                TRect r = Rect(3, 2, 70, 20);
-                kept->Canvas()->TextRect(r, "Standard", {});
-                kept->Canvas()->TextRect(r, "Standard", {}); // from the kept mask
-                kept->Canvas()->Brush()->SetStyle(bsSolid);
-                kept->Canvas()->FillRect(Rect(0, 0, 70, 20));
-                kept->Canvas()->Brush()->SetStyle(bsClear);
-                kept->Canvas()->TextRect(r, "Standard", {});
-                EXPECT_EQ(kept->Pixels(), shown->Pixels()) << ink << " " << ground << " " << scale;
+                k.Font()->SetColor(ink);
+                for (int time = 0; time < 3; ++time) {
+                    fill(k, ground);
+                    k.TextRect(r, "Standard", {});
+                    EXPECT_EQ(kept->Pixels(), shown->Pixels())
+                        << ink << " " << ground << " " << scale << " " << time;
+                    k.TextRect(r, "Standard", {}); // over its own ink
+                }
             }
+    }
 }
 
 TEST(Canvas, ViewportMovesTheOriginAndClipsAndScaleMultiplies) {
