@@ -182,7 +182,7 @@ TRect TCanvas::ClipRect() const {
     return Rect(c.Left - FOrigin.X, c.Top - FOrigin.Y, c.Right - FOrigin.X, c.Bottom - FOrigin.Y);
 }
 
-TCanvas::TContext* TCanvas::Begin() const {
+TCanvas::TContext* TCanvas::Context() const {
     if (!FSurface || FSurface->Empty()) return nullptr;
     if (!FContext) FContext = std::make_unique<TContext>();
     TContext& c = *FContext;
@@ -197,8 +197,14 @@ TCanvas::TContext* TCanvas::Begin() const {
         c.Width = pixels.Width;
         c.Height = pixels.Height;
     }
-    cairo_surface_mark_dirty(c.Surface);
-    cairo_t* cr = c.Cairo;
+    return &c;
+}
+
+TCanvas::TContext* TCanvas::Begin() const {
+    TContext* c = Context();
+    if (!c) return nullptr;
+    cairo_surface_mark_dirty(c->Surface);
+    cairo_t* cr = c->Cairo;
     cairo_new_path(cr);
     cairo_identity_matrix(cr);
     cairo_reset_clip(cr);
@@ -214,7 +220,7 @@ TCanvas::TContext* TCanvas::Begin() const {
     cairo_set_dash(cr, nullptr, 0, 0);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-    return &c;
+    return c;
 }
 
 void TCanvas::End() {

@@ -149,16 +149,16 @@ void TCanvas::TextRect(TRect& rect, const std::string& text, TTextFormat format)
         return;
     }
     if (!format.Contains(tfNoClip) && !Reaches(rect)) return;
-    TContext* c = Begin();
+    // Lines under or through the text are drawn with it by Cairo; a text without them is
+    // blended in directly and needs none of Cairo's drawing state.
+    const bool lines = accelerator >= 0 || FFont->Style().Contains(fsUnderline) ||
+                       FFont->Style().Contains(fsStrikeOut);
+    TContext* c = lines ? Begin() : Context();
     if (!c || rect.IsEmpty()) return;
-    cairo_t* cr = c->Cairo;
     TRect clip = VisibleClip();
-    if (!format.Contains(tfNoClip)) {
-        cairo_rectangle(cr, rect.Left, rect.Top, rect.Width(), rect.Height());
-        cairo_clip(cr);
+    if (!format.Contains(tfNoClip))
         clip = IntersectRect(clip, Rect(rect.Left + FOrigin.X, rect.Top + FOrigin.Y,
                                         rect.Right + FOrigin.X, rect.Bottom + FOrigin.Y));
-    }
     PangoContext* pango = c->TextContext(FScale);
     PangoLayout* layout = c->Layouts.Get(pango, *FFont, shown, accelerator, arrangement);
     const TPoint size = LayoutSize(layout);
@@ -171,18 +171,23 @@ void TCanvas::TextRect(TRect& rect, const std::string& text, TTextFormat format)
         if (format.Contains(tfCenter)) left += (rect.Width() - size.X) / 2;
         if (format.Contains(tfRight)) left = rect.Right - size.X;
     }
-    SetSourceColor(cr, FFont->Color());
-    cairo_move_to(cr, left, top);
-    const bool lines = accelerator >= 0 || FFont->Style().Contains(fsUnderline) ||
-                       FFont->Style().Contains(fsStrikeOut);
-    if (lines)
+    if (lines) {
+        cairo_t* cr = c->Cairo;
+        if (!format.Contains(tfNoClip)) {
+            cairo_rectangle(cr, rect.Left, rect.Top, rect.Width(), rect.Height());
+            cairo_clip(cr);
+        }
+        SetSourceColor(cr, FFont->Color());
+        cairo_move_to(cr, left, top);
         pango_cairo_show_layout(cr, layout);
-    else
+        End();
+    } else {
         ShowKeptLayout(FSurface->FPixels, ScaleRect(clip, FScale),
                        {(FOrigin.X + left) * FScale, (FOrigin.Y + top) * FScale}, layout, FScale,
                        PixelOf(FFont->Color()));
+        FSurface->PixelsChanged();
+    }
     g_object_unref(layout);
-    End();
 }
 
 } // namespace vcl

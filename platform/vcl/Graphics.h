@@ -383,6 +383,9 @@ public:
 
 private:
     struct TContext;
+    // The Cairo and Pango state over the bitmap's pixels, as it was left; nothing for an empty
+    // bitmap. What writes the pixels itself needs no more.
+    TContext* Context() const;
     // Cairo set up for one drawing step (the viewport's transform and clip); nothing for an
     // empty bitmap. End tells the bitmap it changed.
     TContext* Begin() const;
