@@ -467,8 +467,9 @@ void TCustomForm::PaintInvalid() {
     TCanvas& canvas = *FBackBuffer->Canvas();
     canvas.SetScale(scale);
     const std::vector<TRect> areas = std::exchange(FInvalid, {});
+    TPaintPass pass(canvas);
     for (const TRect& area : areas) {
-        TPaintPass(canvas).PaintControl(*this, {}, area);
+        pass.PaintControl(*this, {}, area);
         FPainted.push_back(ScaleRect(area, scale));
     }
     canvas.ResetViewport();

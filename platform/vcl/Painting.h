@@ -16,7 +16,8 @@ namespace vcl {
 // their parent's own paint. The picture is the same.
 class TPaintPass {
 public:
-    explicit TPaintPass(TCanvas& canvas) : FCanvas(canvas) {}
+    // Room for the children a few nested controls reach, so that a small repaint allocates once.
+    explicit TPaintPass(TCanvas& canvas) : FCanvas(canvas) { FReached.reserve(32); }
     // `origin`: where the control's top-left corner lies on the canvas; `clip`: the part to paint.
     void PaintControl(const TControl& control, TPoint origin, const TRect& clip);
 
