@@ -22,13 +22,21 @@ bool Covers(const TControl& child, TPoint at, const TRect& area) {
 // a few neighbours; over more, painting the parent's ground costs less than proving it hidden.
 constexpr size_t MaxCoveringChildren = 8;
 
-// Whether `parts` (each inside `area`) leave no pixel of it uncovered: each band between their
-// top and bottom edges is walked across from the left, over the parts that span the band.
+// Whether `parts` (each inside `area`) leave no pixel of it uncovered. Parts apart from one
+// another (a row of buttons) cover as much of it as their sizes add up to; else each band
+// between their top and bottom edges is walked across from the left, over the parts that span
+// the band.
 bool UnionCovers(const TRect& area, std::array<TRect, MaxCoveringChildren>& parts, size_t count) {
     int64_t sum = 0;
-    for (size_t i = 0; i < count; ++i)
+    bool apart = true;
+    for (size_t i = 0; i < count; ++i) {
         sum += int64_t{parts[i].Width()} * parts[i].Height();
-    if (sum < int64_t{area.Width()} * area.Height()) return false;
+        for (size_t j = 0; j < i && apart; ++j)
+            apart = IntersectRect(parts[i], parts[j]).IsEmpty();
+    }
+    const int64_t size = int64_t{area.Width()} * area.Height();
+    if (sum < size) return false;
+    if (apart) return true;
     std::sort(parts.begin(), parts.begin() + static_cast<ptrdiff_t>(count),
               [](const TRect& a, const TRect& b) { return a.Left < b.Left; });
     std::array<int, 2 * MaxCoveringChildren + 2> edges;
