@@ -43,7 +43,8 @@ void Repeat(TSession& session, const TArgs& args) {
     }
     const TScriptLine line{session.CurrentLine(), TArgs(args.begin() + at + 1, args.end())};
     FindCommand(line.Words);
-    for (int64_t i = 0; i < total; ++i)
+    // The run may end on the way (a queued command that fails, a quit, Ctrl-C).
+    for (int64_t i = 0; i < total && session.Running() && !InterruptSignal(); ++i)
         RunCommand(session, line);
 }
 

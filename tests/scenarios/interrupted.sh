@@ -1,8 +1,8 @@
 #!/bin/sh
 # interrupted.sh IDE SIGNAL STATUS: a run whose input stays open is sent SIGNAL once the
 # palette window is up; it must shut the IDE down as at the end of its input (the window's
-# flags reach the settings file) and exit with STATUS (128 + the signal's number). A line
-# half sent by then is no command.
+# flags reach the settings file) and exit with STATUS (128 + the signal's number), even in the
+# middle of a long command. A line half sent by then is no command.
 set -u
 ide=$1
 signal=$2
@@ -26,9 +26,19 @@ until [ -f "$root/ide/bin/vorn.ini" ]; do
     fi
     sleep 0.05
 done
-printf 'echo half' >&3
+printf 'repeat 2147483647 pump\necho half' >&3
 sleep 0.2
 kill -s "$signal" "$pid"
+tries=0
+while kill -0 "$pid" 2>/dev/null; do
+    tries=$((tries + 1))
+    if [ "$tries" -gt 200 ]; then
+        echo "interrupted: the run went on after the signal" >&2
+        kill -KILL "$pid"
+        exit 1
+    fi
+    sleep 0.05
+done
 wait "$pid"
 status=$?
 exec 3>&-
