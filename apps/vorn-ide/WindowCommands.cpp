@@ -88,10 +88,12 @@ void Close(TSession& session, const TArgs&) {
 void Resize(TSession& session, const TArgs& args) {
     RequireNoDialog();
     vcl::TCustomForm& window = Window(session);
-    const int width = IntArgument(args[0], "the width", 0, vcl::MaxCoordinate);
-    const int height = IntArgument(args[1], "the height", 0, vcl::MaxCoordinate);
-    window.SetBounds(window.Left(), window.Top(), width + window.Width() - window.ClientWidth(),
-                     height + window.Height() - window.ClientHeight());
+    // The size with the frame must stay in the window library's range.
+    const int frameWidth = window.Width() - window.ClientWidth();
+    const int frameHeight = window.Height() - window.ClientHeight();
+    const int width = IntArgument(args[0], "the width", 0, vcl::MaxCoordinate - frameWidth);
+    const int height = IntArgument(args[1], "the height", 0, vcl::MaxCoordinate - frameHeight);
+    window.SetBounds(window.Left(), window.Top(), width + frameWidth, height + frameHeight);
 }
 
 void Click(TSession& session, const TArgs& args) {
