@@ -14,31 +14,30 @@ mkfifo "$root/input"
 env --default-signal=INT "$ide" --viewer off --root "$root/ide" - <"$root/input" >"$root/output" 2>&1 &
 pid=$!
 exec 3>"$root/input"
+# await WHY COMMAND...: waits up to 10 s until COMMAND succeeds; else the run is ended and the
+# test fails with WHY.
+await() {
+    why=$1
+    shift
+    tries=0
+    until "$@"; do
+        tries=$((tries + 1))
+        if [ "$tries" -gt 200 ]; then
+            echo "interrupted: $why" >&2
+            kill -KILL "$pid"
+            exit 1
+        fi
+        sleep 0.05
+    done
+}
+ended() { ! kill -0 "$pid" 2>/dev/null; }
 # The settings file written by hand tells that the lines before it have run.
 printf 'view\nedit-ini [Mark] ready=1\n' >&3
-tries=0
-until [ -f "$root/ide/bin/vorn.ini" ]; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 200 ]; then
-        echo "interrupted: the run did not get going" >&2
-        kill -KILL "$pid"
-        exit 1
-    fi
-    sleep 0.05
-done
+await "the run did not get going" test -f "$root/ide/bin/vorn.ini"
 printf 'repeat 2147483647 pump\necho half' >&3
 sleep 0.2
 kill -s "$signal" "$pid"
-tries=0
-while kill -0 "$pid" 2>/dev/null; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 200 ]; then
-        echo "interrupted: the run went on after the signal" >&2
-        kill -KILL "$pid"
-        exit 1
-    fi
-    sleep 0.05
-done
+await "the run went on after the signal" ended
 wait "$pid"
 status=$?
 exec 3>&-
