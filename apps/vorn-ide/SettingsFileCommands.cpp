@@ -11,7 +11,9 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <ostream>
 
@@ -47,12 +49,18 @@ void EditIni(TSession& session, const TArgs& args) {
     if (!file.flush()) throw EScriptError("cannot write " + SettingsFile(session));
 }
 
-void RemoveIni(TSession& session, const TArgs&) { std::remove(SettingsFile(session).c_str()); }
+// No file there is what was asked for; one that stays (a folder with files in it) is an error.
+void RemoveIni(TSession& session, const TArgs&) {
+    const std::string file = SettingsFile(session);
+    if (std::remove(file.c_str()) != 0 && errno != ENOENT)
+        throw EScriptError("cannot remove " + file + ": " + std::strerror(errno));
+}
 
-void IniFolder(TSession& session, const TArgs&) {
-    std::remove(SettingsFile(session).c_str());
+void IniFolder(TSession& session, const TArgs& args) {
+    RemoveIni(session, args);
     if (mkdir(SettingsFile(session).c_str(), 0755) != 0)
-        throw EScriptError("cannot make the folder " + SettingsFile(session));
+        throw EScriptError("cannot make the folder " + SettingsFile(session) + ": " +
+                           std::strerror(errno));
 }
 
 } // namespace vornide
