@@ -13,12 +13,20 @@ bool IsSeparator(const TMenuItem& item) { return item.Caption() == "-"; }
 int RowHeight(const TMenuItem& item) {
     return IsSeparator(item) ? MenuSeparatorHeight : MenuRowHeight;
 }
+
+TPoint OnScreen(TPoint origin, TPoint size, std::optional<int> otherSide) {
+    if (origin.X + size.X > Screen->Width())
+        origin.X = otherSide.value_or(Screen->Width() - size.X);
+    if (origin.Y + size.Y > Screen->Height()) origin.Y = Screen->Height() - size.Y;
+    return {std::max(origin.X, 0), std::max(origin.Y, 0)};
+}
 } // namespace
 
 TMenuPopup::TMenuPopup(TMenuItem& items, TPoint origin, std::function<void()> closeLevel,
-                       std::function<void(int)> stepMenu)
-    : FItems(items), FOrigin(origin), FSize(MenuPopupSize(items)),
-      FCloseLevel(std::move(closeLevel)), FStepMenu(std::move(stepMenu)) {
+                       std::function<void(int)> stepMenu, std::optional<int> otherSide)
+    : FItems(items), FSize(MenuPopupSize(items)), FCloseLevel(std::move(closeLevel)),
+      FStepMenu(std::move(stepMenu)) {
+    FOrigin = OnScreen(origin, FSize, otherSide);
     Input().PopupOpened(this);
 }
 
@@ -66,9 +74,12 @@ void TMenuPopup::Highlight(int index, bool openNext) {
     TMenuItem& item = *shown[static_cast<size_t>(index)];
     if (item.Count() == 0 || !item.Enabled()) return;
     const TRect r = ItemRect(index);
+    // Beside this level, overlapping its frame; on its left when there is no room on its right.
+    const int overlap = Edge + 1;
     FNext = std::make_unique<TMenuPopup>(
-        item, TPoint{PopupBounds().Right - Edge - 1, FOrigin.Y + r.Top - Edge - 1},
-        [this] { FNext.reset(); });
+        item, TPoint{PopupBounds().Right - overlap, FOrigin.Y + r.Top - overlap},
+        [this] { FNext.reset(); }, std::function<void(int)>{},
+        FOrigin.X + overlap - MenuPopupSize(item).X);
 }
 
 void TMenuPopup::Choose(int index) {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vcl {
@@ -18,8 +19,11 @@ public:
     // `items`: the item whose items it shows; `origin`: its top-left corner on the screen;
     // `closeLevel`: takes this level down (its opener frees it); `stepMenu`, for the menu of a
     // menu bar: opens its neighbour on the bar instead (-1 the one left of it, 1 right).
+    // It stays on the screen: a level that would reach past the screen's right edge moves left
+    // of it, or to `otherSide` (the left edge it takes on the other side of the level it opens
+    // from), and one that would reach past the bottom moves up.
     TMenuPopup(TMenuItem& items, TPoint origin, std::function<void()> closeLevel,
-               std::function<void(int)> stepMenu = {});
+               std::function<void(int)> stepMenu = {}, std::optional<int> otherSide = {});
     ~TMenuPopup() override;
     TMenuPopup(const TMenuPopup&) = delete;
     TMenuPopup& operator=(const TMenuPopup&) = delete;

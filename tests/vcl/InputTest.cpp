@@ -637,6 +637,32 @@ TEST_F(InputFixture, APopupMenuOpensItsLevelsByMouseAndKeysAndChoosesAnEntry) {
     EXPECT_TRUE(input.Popups().empty());
 }
 
+TEST_F(InputFixture, APopupMenuNearTheScreensEdgesStaysOnTheScreen) {
+    struct SmallScreen {
+        TPoint Was{Screen->Width(), Screen->Height()};
+        SmallScreen() { Screen->SetSize(400, 300); }
+        ~SmallScreen() { Screen->SetSize(Was.X, Was.Y); }
+    } small;
+    auto* menu = new TPopupMenu(Form.get());
+    TMenuItem* group = Entry(menu->Items(), "Group");
+    for (int i = 0; i < 12; ++i)
+        Entry(group, "Page " + std::to_string(i));
+    TInput& input = Input();
+    // Opened at the bottom right corner: it moves left and up onto the screen.
+    menu->Popup(390, 290);
+    ASSERT_EQ(input.Popups().size(), 1u);
+    const TRect first = input.Popups()[0]->PopupBounds();
+    EXPECT_EQ(Point(first.Right, first.Bottom), Point(400, 300));
+    // Its group's level has no room on its right: it opens on its left, moved up to fit.
+    input.MouseMove(Form.get(), {first.Left + 10, first.Top + 8}, {});
+    ASSERT_EQ(input.Popups().size(), 2u);
+    const TRect level = input.Popups()[1]->PopupBounds();
+    EXPECT_EQ(level.Right, first.Left + 3);
+    EXPECT_EQ(level.Bottom, 300);
+    EXPECT_GE(level.Top, 0);
+    menu->CloseMenu();
+}
+
 TEST_F(InputFixture, AFormThatHidesClosesItsPopupsAndItsHint) {
     auto* combo = Add<TComboBox>(Form.get(), Bounds(10, 10, 120, 21), "Combo");
     combo->Items()->SetText("Standard\nAdditional\n");
