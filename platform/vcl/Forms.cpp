@@ -376,23 +376,29 @@ void TCustomForm::Close() {
 TModalResult TCustomForm::ShowModal() {
     if (Visible()) throw EInvalidOperation("Cannot make a visible window modal");
     SetModalResult(mrNone);
+    // A handler inside the loop may free the form: the loop then ends, and the screen has
+    // forgotten the form already.
+    const TFreeWatch watch(this);
+    const std::string name = Name();
     struct TModalState {
         TCustomForm& Form;
-        explicit TModalState(TCustomForm& form) : Form(form) {
+        const TFreeWatch& Watch;
+        TModalState(TCustomForm& form, const TFreeWatch& watch) : Form(form), Watch(watch) {
             Form.FModal = true;
             Screen->FModalForms.push_back(&Form);
             Screen->ActivationChanged();
         }
         ~TModalState() {
+            if (Watch.Freed()) return;
             std::erase(Screen->FModalForms, &Form);
             Screen->ActivationChanged();
             Form.FModal = false;
             Form.Hide();
         }
-    } modal(*this);
+    } modal(*this, watch);
     Show();
-    Application->RunModalLoop([this] { return ModalResult() != mrNone; }, Name());
-    return ModalResult();
+    Application->RunModalLoop([&] { return watch.Freed() || ModalResult() != mrNone; }, name);
+    return watch.Freed() ? mrCancel : ModalResult();
 }
 
 void TCustomForm::SetActiveControl(TWinControl* control) {

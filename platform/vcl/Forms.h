@@ -168,7 +168,8 @@ public:
     // A modal form gets the modal result Cancel; any other form hides.
     void Close();
     // EInvalidOperation "Cannot make a visible window modal" for a visible form. Shows the form,
-    // runs the application's modal loop until ModalResult is set, hides it and returns it.
+    // runs the application's modal loop until ModalResult is set, hides it and returns it;
+    // mrCancel when a handler frees the form meanwhile.
     TModalResult ShowModal();
     TModalResult ModalResult() const { return FModalResult; }
     void SetModalResult(TModalResult result) { FModalResult = result; }

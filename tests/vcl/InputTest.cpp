@@ -997,6 +997,16 @@ TEST_F(InputFixture, AHandlerThatFreesItsFormEndsTheInputThatRanIt) {
              edit->OnChange = f.FreeForm();
              return [&f] { Input().KeyPress(f.Form.get(), "x"); };
          }},
+        {"a button's OnClick on a modal form",
+         [](InputFixture& f) {
+             auto* b = f.Add<TButton>(f.Form.get(), Bounds(0, 0, 50, 20), "B");
+             b->OnClick = f.FreeForm();
+             f.Form->Hide();
+             return [&f, b] {
+                 Application->PostMessage([b] { Input().ClickOn(*b, {5, 5}); });
+                 EXPECT_EQ(f.Form->ShowModal(), mrCancel);
+             };
+         }},
         {"a popup menu's OnPopup",
          [](InputFixture& f) {
              auto* menu = new TPopupMenu(f.Form.get());
