@@ -130,15 +130,18 @@ void TInput::MoveOver(TControl& control, TShiftState shift, TPoint client) {
 }
 
 void TInput::ClickOn(TControl& control, TPoint client) {
-    PressOutsidePopups();
+    if (PressOutsidePopups(control.ClientToScreen(client))) return;
     const TFreeWatch watch(&control);
     control.MouseDown(mbLeft, {}, client.X, client.Y);
     if (!watch.Freed()) control.MouseUp(mbLeft, {}, client.X, client.Y);
 }
 
-void TInput::PressOutsidePopups() {
+bool TInput::PressOutsidePopups(TPoint screen) {
+    const bool onOpener = std::any_of(FPopups.begin(), FPopups.end(),
+                                      [&](const TPopup* p) { return p->OpensFrom(screen); });
     CloseAllPopups();
     if (FHintWindow) FHintWindow->CancelHint();
+    return onOpener;
 }
 
 void TInput::MouseDown(TCustomForm* form, TPoint screen, TMouseButton button, TShiftState shift,
@@ -151,8 +154,8 @@ void TInput::MouseDown(TCustomForm* form, TPoint screen, TMouseButton button, TS
     // A press on the menu bar's item whose menu is down closes it, as the host's menus do.
     const bool closesMenu =
         !BlockedByModal(form) && button == mbLeft && form->OverDroppedMenu(screen);
-    PressOutsidePopups();
-    if (closesMenu || BlockedByModal(form)) return;
+    const bool closesPopup = PressOutsidePopups(screen);
+    if (closesMenu || closesPopup || BlockedByModal(form)) return;
     FButtons = FButtons + ButtonFlag(button);
     TControl* target = Target(form, screen);
     if (!target) return;

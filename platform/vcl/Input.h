@@ -39,6 +39,9 @@ public:
     virtual void PopupMouseWheel(int /*notches*/) {}
     // Closes it without a choice (Escape, a press elsewhere); it leaves the open popups itself.
     virtual void ClosePopup() = 0;
+    // Whether `screen` is on what it opens from (a combo box's field, a pick list's button): a
+    // press there only closes it, where a press elsewhere goes on to the control under it.
+    virtual bool OpensFrom(TPoint /*screen*/) const { return false; }
     // Draws it with the canvas's origin at its top-left corner (PopupBounds' size).
     virtual void PaintPopup(TCanvas& canvas) const = 0;
     // The form it was opened from: it closes when that form hides.
@@ -80,7 +83,7 @@ public:
     void MoveOver(TControl& control, TShiftState shift, TPoint client);
     // A script's left click on a control, at `client` in its client coordinates: the open
     // popups close and the hint is cancelled as at a person's press, then the control gets the
-    // press and the release.
+    // press and the release (unless the press only closed the popup it is on).
     void ClickOn(TControl& control, TPoint client);
 
     TControl* MouseControl() const { return FMouseControl; }
@@ -109,8 +112,9 @@ private:
     void SetMouseControl(TControl* control);
     // Closes the open popups, the newest first.
     void CloseAllPopups();
-    // A button went down outside the open popups: they close and the hint is cancelled.
-    void PressOutsidePopups();
+    // A button went down outside the open popups: they close and the hint is cancelled. True
+    // when the press was on what one of them opens from, so that it does no more.
+    bool PressOutsidePopups(TPoint screen);
 
     TControl* FMouseControl = nullptr;
     TControl* FCapture = nullptr;

@@ -213,12 +213,13 @@ public:
     void CloseUp();
     bool DroppedDown() const { return FDroppedDown; }
 
-    // A left press opens the list, or closes it when it is open.
+    // A left press opens the list (a press on the field of the open list only closes it).
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     // The closed box: the arrow keys choose the next item at once; Alt+Down opens the list.
     bool KeyDown(TKey key, TShiftState shift) override;
 
     void ClosePopup() override { CloseUp(); }
+    bool OpensFrom(TPoint screen) const override { return DropField().Contains(screen); }
     const TCustomForm* PopupForm() const override { return GetParentForm(this); }
 
     TNotifyEvent OnChange;

@@ -93,10 +93,7 @@ void TComboBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y) 
     const TFreeWatch watch(this);
     TCustomListControl::MouseDown(button, shift, x, y);
     if (watch.Freed() || button != mbLeft || !Enabled()) return;
-    if (FDroppedDown)
-        CloseUp();
-    else
-        DropDown();
+    DropDown();
 }
 
 bool TComboBox::KeyDown(TKey key, TShiftState shift) {

@@ -69,6 +69,9 @@ public:
     int Row() const { return FRow; }
 
     void ClosePopup() override { FEditor.ClosePickList(); }
+    bool OpensFrom(TPoint screen) const override {
+        return DropButtonRect(DropField()).Contains(screen);
+    }
     const TCustomForm* PopupForm() const override { return GetParentForm(&FEditor); }
 
 protected:

@@ -441,11 +441,21 @@ TEST_F(InputFixture, ComboListOpensHighlightsChoosesAndClosesWithEscape) {
     input.KeyDown(Form.get(), VK_DOWN, {});
     EXPECT_EQ(combo->Text(), "Additional");
     EXPECT_EQ(changes, 3);
-    // A press elsewhere closes the list.
+    // A press elsewhere closes the list; a press on the field of the open list only closes it,
+    // by the mouse or by a script's click.
     combo->DropDown();
     input.MouseDown(Form.get(), OnForm(250, 150), mbLeft, {});
     EXPECT_FALSE(combo->DroppedDown());
     input.MouseUp(Form.get(), OnForm(250, 150), mbLeft, {});
+    PressAndRelease(OnForm(20, 15));
+    ASSERT_TRUE(combo->DroppedDown());
+    PressAndRelease(OnForm(125, 15));
+    EXPECT_FALSE(combo->DroppedDown());
+    EXPECT_TRUE(input.Popups().empty());
+    input.ClickOn(*combo, {5, 5});
+    ASSERT_TRUE(combo->DroppedDown());
+    input.ClickOn(*combo, {5, 5});
+    EXPECT_FALSE(combo->DroppedDown());
 }
 
 TEST_F(InputFixture, ComboListScrollsToKeepTheHighlightInViewAndClicksAtTheScrolledPlace) {
@@ -828,6 +838,12 @@ TEST_F(InputFixture, AValueListRowsPickListDropsDownFromItsButtonAndChoosesAValu
     EXPECT_EQ(editor->OpenPickList()->PopupBounds(),
               Bounds(100 + cellLeft, 50 + rowTop(1) + 18, cellRight - cellLeft, 3 * 13 + 2));
     EXPECT_EQ(editor->OpenPickList()->DropIndex(), 1); // the row's value
+    // A second press on the button only closes the list; a third opens it again.
+    press({cellRight - 5, rowTop(1) + 5});
+    EXPECT_EQ(editor->OpenPickList(), nullptr);
+    press({cellRight - 5, rowTop(1) + 5});
+    ASSERT_NE(editor->OpenPickList(), nullptr);
+    EXPECT_EQ(Events, (std::vector<std::string>{"list B", "list B"}));
     // The mouse highlights an item, a click chooses it and closes the list.
     const TRect list = editor->OpenPickList()->PopupBounds();
     const TPoint web{list.Left + 10, list.Top + 1 + 2 * 13 + 5};
