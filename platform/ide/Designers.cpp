@@ -1,8 +1,10 @@
 #include "ide/Designers.h"
 
 #include "ide/ToolClasses.h"
+#include "ide/ToolIcons.h"
 
 #include "Buttons.h"
+#include "Edges.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
 
@@ -54,21 +56,20 @@ vcl::TPersistent* TDesignerSelections::Get(int32_t index) {
     return FItems[index];
 }
 
-std::optional<vcl::TRect> TDesignerForm::BoxOf(const vcl::TComponent& component) const {
-    for (const auto& [boxed, place] : FBoxes)
-        if (boxed == &component) return place;
+std::optional<vcl::TRect> TDesignerForm::IconOf(const vcl::TComponent& component) const {
+    for (const auto& [shown, place] : FIcons)
+        if (shown == &component) return place;
     return std::nullopt;
 }
 
-void TDesignerForm::PlaceBox(const vcl::TComponent& component, vcl::TPoint at) {
-    ForgetBox(component);
-    const vcl::TPoint size = DropSize(component.ClassName());
-    FBoxes.emplace_back(&component, vcl::Bounds(at.X, at.Y, size.X, size.Y));
+void TDesignerForm::PlaceIcon(const vcl::TComponent& component, vcl::TPoint at) {
+    ForgetIcon(component);
+    FIcons.emplace_back(&component, vcl::Bounds(at.X, at.Y, ToolPictureSize, ToolPictureSize));
     Invalidate();
 }
 
-void TDesignerForm::ForgetBox(const vcl::TComponent& component) {
-    if (std::erase_if(FBoxes, [&](const auto& box) { return box.first == &component; }))
+void TDesignerForm::ForgetIcon(const vcl::TComponent& component) {
+    if (std::erase_if(FIcons, [&](const auto& icon) { return icon.first == &component; }))
         Invalidate();
 }
 
@@ -80,24 +81,16 @@ void TDesignerForm::Paint(vcl::TCanvas& canvas) const {
         for (int x = 0; x < ClientWidth(); x += Grid)
             canvas.SetPixels(frame.Left + x, frame.Top + y, vcl::clBlack);
     if (!FRoot) return;
-    // A box in the window colour inside a black line, the component's name in its middle.
-    canvas.Font()->Assign(Font());
+    // The palette's picture of the component's class, its frame raised as a button's; the IDE
+    // has no option that would caption it with the component's name.
     for (int i = 0; i < FRoot->ComponentCount(); ++i) {
         const vcl::TComponent& component = *FRoot->Components(i);
-        const std::optional<vcl::TRect> box = BoxOf(component);
-        if (!box) continue;
-        vcl::TRect r = *box;
+        const std::optional<vcl::TRect> icon = IconOf(component);
+        if (!icon) continue;
+        vcl::TRect r = *icon;
         vcl::OffsetRect(r, frame.Left, frame.Top);
-        canvas.Brush()->SetColor(vcl::clWindowFrame);
-        canvas.FrameRect(r);
-        vcl::InflateRect(r, -1, -1);
-        canvas.Brush()->SetColor(vcl::clWindow);
-        canvas.FillRect(r);
-        canvas.Brush()->SetStyle(vcl::bsClear);
-        canvas.TextRect(r, component.Name(),
-                        {vcl::tfSingleLine, vcl::tfCenter, vcl::tfVerticalCenter, vcl::tfNoPrefix,
-                         vcl::tfEndEllipsis});
-        canvas.Brush()->SetStyle(vcl::bsSolid);
+        PaintToolPicture(canvas, r.Left, r.Top, component.ClassName());
+        vcl::DrawRaisedEdge(canvas, r);
     }
 }
 
@@ -134,7 +127,7 @@ vcl::TComponent* TFormDesigner::Insert(vcl::TComponentClass cls, const TToolClas
         else if (!dynamic_cast<vcl::TSpeedButton*>(control))
             control->SetText(component->Name());
     } else if (!control) {
-        FForm->PlaceBox(*component, at);
+        FForm->PlaceIcon(*component, at);
     }
     FSelection.Select(component.get());
     return component.release();
@@ -147,8 +140,8 @@ std::vector<TPlacedControl> TFormDesigner::PlacedControls() const {
         if (auto* control = dynamic_cast<const vcl::TControl*>(&component);
             control && control->Parent() == FForm.get())
             controls.push_back({control->Name(), control->Left(), control->Top()});
-        else if (const std::optional<vcl::TRect> box = FForm->BoxOf(component))
-            controls.push_back({component.Name(), box->Left, box->Top});
+        else if (const std::optional<vcl::TRect> icon = FForm->IconOf(component))
+            controls.push_back({component.Name(), icon->Left, icon->Top});
     }
     return controls;
 }
@@ -243,7 +236,7 @@ void TDesigners::Delete(const std::string& root, const std::string& name) {
     FNotifications.Notify(
         [&](toolsapi::IDesignNotification& listener) { listener.ItemDeleted(&designer, &item); });
     designer.Selection().Remove(&item);
-    designer.Form().ForgetBox(item);
+    designer.Form().ForgetIcon(item);
     item.Free();
     designer.Selection().Select(designer.Root());
     SelectionChanged(designer);

@@ -53,7 +53,7 @@ private:
 
 // A designer shows its root on a form of its own, captioned with the root's name ("Form1"),
 // which the IDE shows when it opens the designer; a control dropped on it stands on that form,
-// and any other component dropped shows there as a box labelled with its name.
+// and any other component dropped shows there as a raised square holding its palette picture.
 // The form a designer shows: the grid of dots, every 8 pixels, under the dropped components.
 class TDesignerForm final : public vcl::TForm {
 public:
@@ -61,10 +61,11 @@ public:
     // The root whose components it shows.
     void SetRoot(const vcl::TComponent* root) { FRoot = root; }
 
-    // Where the root's `component` (no control) stands; nothing for one without a place.
-    std::optional<vcl::TRect> BoxOf(const vcl::TComponent& component) const;
-    void PlaceBox(const vcl::TComponent& component, vcl::TPoint at);
-    void ForgetBox(const vcl::TComponent& component);
+    // Where the root's `component` (no control) stands, its picture's square; nothing for one
+    // without a place.
+    std::optional<vcl::TRect> IconOf(const vcl::TComponent& component) const;
+    void PlaceIcon(const vcl::TComponent& component, vcl::TPoint at);
+    void ForgetIcon(const vcl::TComponent& component);
 
 protected:
     void Paint(vcl::TCanvas& canvas) const override;
@@ -72,7 +73,7 @@ protected:
 private:
     const vcl::TComponent* FRoot = nullptr;
     // Only components the root still owns are looked up here.
-    std::vector<std::pair<const vcl::TComponent*, vcl::TRect>> FBoxes;
+    std::vector<std::pair<const vcl::TComponent*, vcl::TRect>> FIcons;
 };
 
 class TFormDesigner final : public toolsapi::TCountedService<toolsapi::IDesigner> {

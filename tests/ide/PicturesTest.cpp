@@ -9,6 +9,7 @@
 #include "ide/ShippedPalettes.h"
 #include "ide/ToolIcons.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -115,6 +116,43 @@ TEST_F(PaletteRowTest, SelectionRepaintsMatchAWholeRepaint) {
         form.Update();
         EXPECT_EQ(shown, form.BackBuffer().PixelHash()) << "after selecting " << index;
     }
+}
+
+} // namespace
+
+namespace {
+
+using DesignerPicturesTest = IdeFixture;
+
+// A component that is no control shows on its designer's form as the palette's picture of its
+// class, 28 x 28, in a raised square, and nothing of it past that square.
+TEST_F(DesignerPicturesTest, AComponentThatIsNoControlShowsAsItsPalettePictureRaised) {
+    Start();
+    Ide.OpenDesigner("TForm1");
+    Ide.SelectPaletteTool("TMainMenu");
+    Ide.Drop({40, 32});
+    const auto& forms = vcl::Screen->ShownForms();
+    const auto it = std::ranges::find(forms, Ide.ActiveDesignerForm());
+    ASSERT_NE(it, forms.end());
+    vcl::TCustomForm& form = **it;
+    form.Update();
+    const vcl::TBitmap& shown = form.BackBuffer();
+    const vcl::TPoint client = form.ClientOrigin();
+    const int left = client.X - form.Left() + 40, top = client.Y - form.Top() + 32;
+
+    auto palette = Buffer(ide::ToolPictureSize);
+    ide::PaintToolPicture(*palette->Canvas(), 0, 0, "TMainMenu");
+    for (int y = ide::ToolIconOffset; y < ide::ToolIconOffset + ide::ToolIconSize; ++y)
+        for (int x = ide::ToolIconOffset; x < ide::ToolIconOffset + ide::ToolIconSize; ++x)
+            ASSERT_EQ(shown.Pixel(left + x, top + y), palette->Pixel(x, y)) << x << "," << y;
+    const int last = ide::ToolPictureSize - 1;
+    EXPECT_EQ(shown.Pixel(left, top), vcl::ColorToRGB(vcl::clBtnHighlight));
+    EXPECT_EQ(shown.Pixel(left + 1, top + 1), vcl::ColorToRGB(vcl::cl3DLight));
+    EXPECT_EQ(shown.Pixel(left + last, top + last), vcl::ColorToRGB(vcl::cl3DDkShadow));
+    EXPECT_EQ(shown.Pixel(left + last - 1, top + last - 1), vcl::ColorToRGB(vcl::clBtnShadow));
+    // No label under it or beside it: the form's face between the grid's dots.
+    for (const vcl::TPoint p : {vcl::TPoint{last + 3, 9}, vcl::TPoint{9, last + 3}})
+        EXPECT_EQ(shown.Pixel(left + p.X, top + p.Y), vcl::ColorToRGB(vcl::clBtnFace));
 }
 
 } // namespace

@@ -274,7 +274,7 @@ TEST_F(WindowPictures, ADesignerFormShowsItsGridOfDots) {
         }
 }
 
-TEST_F(WindowPictures, DroppedComponentsShowAtTheirPlacesInTheirOwnLookOrAsLabelledBoxes) {
+TEST_F(WindowPictures, DroppedComponentsShowAtTheirPlacesInTheirOwnLookOrAsTheirPalettePictures) {
     const auto screen = Picture("designer.png");
     const int left = 800 + 4, top = 190 + 23; // the designer form's client area
     // Button1 at (96, 16), 75 x 25: a raised push button with its caption in the middle.
@@ -290,16 +290,19 @@ TEST_F(WindowPictures, DroppedComponentsShowAtTheirPlacesInTheirOwnLookOrAsLabel
                   vcl::Rect(button.Left + 15, button.Top + 5, button.Right - 15, button.Bottom - 5),
                   Face),
               20);
-    // MainMenu1, no control, at (96, 56): a box of 121 x 21 in a black line, named inside.
-    const vcl::TRect box = vcl::Bounds(left + 96, top + 56, 121, 21);
+    // MainMenu1, no control, at (96, 56): its palette picture in a raised 28 x 28 square, and
+    // no name beside it.
+    const vcl::TRect icon = vcl::Bounds(left + 96, top + 56, 28, 28);
     const TColor black = vcl::ColorToRGB(vcl::clWindowFrame);
     const TColor window = vcl::ColorToRGB(vcl::clWindow);
-    EXPECT_EQ(screen->Pixel(box.Left, box.Top), black);
-    EXPECT_EQ(screen->Pixel(box.Right - 1, box.Bottom - 1), black);
-    EXPECT_EQ(screen->Pixel(box.Left + 1, box.Top + 1), window);
+    EXPECT_EQ(screen->Pixel(icon.Left, icon.Top), Highlight);
+    EXPECT_EQ(screen->Pixel(icon.Right - 1, icon.Bottom - 1), vcl::ColorToRGB(vcl::cl3DDkShadow));
     EXPECT_GT(
-        Ink(*screen, vcl::Rect(box.Left + 20, box.Top + 3, box.Right - 20, box.Bottom - 3), window),
-        20);
+        Ink(*screen, vcl::Rect(icon.Left + 2, icon.Top + 2, icon.Right - 2, icon.Bottom - 2), Face),
+        200);
+    // Beside it only the grid's dots, every 8 pixels: 5 columns of 4 from (128, 56).
+    EXPECT_EQ(Ink(*screen, vcl::Rect(icon.Right + 1, icon.Top, icon.Right + 40, icon.Bottom), Face),
+              5 * 4);
     // CheckBox1 at (96, 96), 97 x 17: its 13-pixel sunken box at the left, the caption right.
     const int boxTop = top + 96 + 2;
     EXPECT_EQ(screen->Pixel(left + 96, boxTop), Shadow);
