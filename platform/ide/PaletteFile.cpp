@@ -2,6 +2,7 @@
 
 #include "SysUtils.h"
 
+#include <algorithm>
 #include <sstream>
 #include <string_view>
 
@@ -41,6 +42,9 @@ std::vector<TPalettePage> ParsePalette(const std::string& text, const std::strin
         ++lineNo;
         const std::string line = vcl::Trim(raw);
         if (line.empty() || line[0] == '#') continue;
+        // A binary file given by mistake: its bytes would make no useful message.
+        if (std::ranges::any_of(line, [](unsigned char c) { return c < ' ' && c != '\t'; }))
+            Fail(source, lineNo, "a control character: this is no palette description");
         if (line.front() == '[') {
             if (line.back() != ']' || line.size() < 3) Fail(source, lineNo, "bad page line");
             pages.push_back({line.substr(1, line.size() - 2), {}});

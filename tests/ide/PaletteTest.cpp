@@ -90,7 +90,9 @@ TEST(PaletteFileTest, BadLinesNameTheFileAndLine) {
         const char* Expected;
     } cases[] = {{"TButton\n", "f, line 1: tool TButton before any page"},
                  {"[Standard]\nTButton shiny\n", "f, line 2: unknown flag shiny of tool TButton"},
-                 {"# c\n[]\n", "f, line 2: bad page line"}};
+                 {"# c\n[]\n", "f, line 2: bad page line"},
+                 {"[Standard]\nT\x01\x1B[2J\n",
+                  "f, line 2: a control character: this is no palette description"}};
     for (const auto& c : cases) {
         try {
             ide::ParsePalette(c.Text, "f");
