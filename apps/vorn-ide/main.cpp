@@ -17,6 +17,8 @@
 #include "ide/ShippedPalettes.h"
 #include "screen/LiveScreen.h"
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <memory>
 
@@ -112,9 +114,7 @@ int Run(const TOptions& options) {
     return status;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int RunWithArguments(int argc, char** argv) {
     TOptions options;
     try {
         options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -143,4 +143,16 @@ int main(int argc, char** argv) {
         std::cerr << "vorn-ide: " << error.what() << "\n";
         return 1;
     }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int status = RunWithArguments(argc, argv);
+    // Output that could not be written (a full disk, a closed descriptor) is lost: a failure.
+    if (!std::cout.flush()) {
+        std::cerr << "vorn-ide: cannot write the output: " << std::strerror(errno) << "\n";
+        return status == 0 ? 1 : status;
+    }
+    return status;
 }
