@@ -3,6 +3,7 @@
 #include "Edges.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace vcl {
 
@@ -25,6 +26,20 @@ std::optional<int> NavigatedIndex(TKey key, int index, int count, int page) {
     default:
         return std::nullopt;
     }
+}
+
+std::optional<int> ListNavigatedIndex(TKey key, TShiftState shift, int index, const TStrings& items,
+                                      int page) {
+    if (const auto moved = NavigatedIndex(key, index, items.Count(), page)) return moved;
+    const bool typed = (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
+    if (!typed || shift.Contains(ssAlt) || shift.Contains(ssCtrl)) return std::nullopt;
+    const int count = items.Count();
+    for (int step = 1; step <= count; ++step) {
+        const int i = ((std::max(index, -1) + step) % count + count) % count;
+        const std::string& text = items.Strings(i);
+        if (!text.empty() && std::toupper(static_cast<unsigned char>(text[0])) == key) return i;
+    }
+    return std::nullopt;
 }
 
 int TDropDownList::DropRows() const {
@@ -99,7 +114,7 @@ bool TDropDownList::PopupKeyDown(TKey key) {
         ClosePopup();
         return key == VK_ESCAPE;
     }
-    if (const auto index = NavigatedIndex(key, FDropIndex, DropItems().Count(), DropRows())) {
+    if (const auto index = ListNavigatedIndex(key, {}, FDropIndex, DropItems(), DropRows())) {
         SetDropIndex(*index);
         return true;
     }

@@ -1,8 +1,8 @@
 // The open list of a drop-down field (a combo box's list, a value list editor's pick list): a
 // popup as wide as the field just below it, the items in rows of one height inside a black
 // frame, as many rows as fit the most it may show with a scroll bar beside them when there are
-// more items, one item highlighted. The mouse over the list or the arrow keys move the
-// highlight, a click or Enter chooses it, Escape or Tab closes the list without a choice. The
+// more items, one item highlighted. The mouse over the list, the arrow keys or a first letter move
+// the highlight, a click or Enter chooses it, Escape or Tab closes the list without a choice. The
 // keys scroll the highlight into view; the wheel and the scroll bar's arrows and track scroll.
 #pragma once
 
@@ -16,6 +16,10 @@ namespace vcl {
 // Where Up, Down, Home, End, Page Up and Page Down go from `index` in a list of `count` items
 // showing `page` at a time; nothing for any other key.
 std::optional<int> NavigatedIndex(TKey key, int index, int count, int page);
+// The same in a list of `items`, where a letter or digit typed without Alt or Ctrl also goes to
+// the next item (after `index`, from the top again past the end) whose text starts with it.
+std::optional<int> ListNavigatedIndex(TKey key, TShiftState shift, int index, const TStrings& items,
+                                      int page);
 
 class TDropDownList : public TPopup {
 public:

@@ -215,7 +215,8 @@ public:
 
     // A left press opens the list (a press on the field of the open list only closes it).
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
-    // The closed box: the arrow keys choose the next item at once; Alt+Down opens the list.
+    // The closed box: the arrow keys and an item's first letter choose it at once; Alt+Down opens
+    // the list.
     bool KeyDown(TKey key, TShiftState shift) override;
 
     void ClosePopup() override { CloseUp(); }
@@ -254,7 +255,7 @@ public:
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle style);
 
-    // A left press on an item chooses it; so do the arrow keys, Home and End.
+    // A left press on an item chooses it; so do the arrow keys, Home, End and a first letter.
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     bool KeyDown(TKey key, TShiftState shift) override;
 

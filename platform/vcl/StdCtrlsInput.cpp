@@ -101,7 +101,7 @@ bool TComboBox::KeyDown(TKey key, TShiftState shift) {
         DropDown();
         return true;
     }
-    const auto index = NavigatedIndex(key, ItemIndex(), Items()->Count(), DropRows());
+    const auto index = ListNavigatedIndex(key, shift, ItemIndex(), *Items(), DropRows());
     if (!index) return false;
     if (*index != ItemIndex()) UserSelect(*index);
     return true;
@@ -145,9 +145,9 @@ void TListBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     if (item < Items()->Count()) UserSelect(item);
 }
 
-bool TListBox::KeyDown(TKey key, TShiftState) {
+bool TListBox::KeyDown(TKey key, TShiftState shift) {
     const int page = ItemHeight() > 0 ? ClientHeight() / ItemHeight() : 1;
-    const auto index = NavigatedIndex(key, ItemIndex(), Items()->Count(), page);
+    const auto index = ListNavigatedIndex(key, shift, ItemIndex(), *Items(), page);
     if (!index) return false;
     if (*index != ItemIndex()) UserSelect(*index);
     return true;

@@ -458,6 +458,36 @@ TEST_F(InputFixture, ComboListOpensHighlightsChoosesAndClosesWithEscape) {
     EXPECT_FALSE(combo->DroppedDown());
 }
 
+TEST_F(InputFixture, AFirstLetterTypedInAComboChoosesTheNextItemStartingWithIt) {
+    auto* combo = Add<TComboBox>(Form.get(), Bounds(10, 10, 120, 21), "Combo");
+    combo->SetStyle(csDropDownList);
+    combo->Items()->SetText(
+        "Standard\nSamples\nAdditional\nData Access\nData Controls\ndbExpress\n");
+    combo->SetItemIndex(0);
+    std::vector<std::string> changes;
+    combo->OnChange = [&](TObject*) { changes.push_back(combo->Text()); };
+    combo->SetFocus();
+    TInput& input = Input();
+    const std::vector<std::pair<TKey, TShiftState>> keys = {{'S', {}},
+                                                            {'S', {}},
+                                                            {'D', {}},
+                                                            {'D', {}},
+                                                            {'D', {}},
+                                                            {'D', {}},
+                                                            {'X', {}} /* no item */,
+                                                            {'A', {ssAlt}} /* an access key */};
+    for (const auto& [key, shift] : keys)
+        input.KeyDown(Form.get(), key, shift);
+    EXPECT_EQ(changes, (std::vector<std::string>{"Samples", "Standard", "Data Access",
+                                                 "Data Controls", "dbExpress", "Data Access"}));
+    // In the open list a letter moves the highlight; Enter chooses it.
+    combo->DropDown();
+    input.KeyDown(Form.get(), 'A', {});
+    EXPECT_EQ(combo->DropIndex(), 2);
+    input.KeyDown(Form.get(), VK_RETURN, {});
+    EXPECT_EQ(combo->Text(), "Additional");
+}
+
 TEST_F(InputFixture, ComboListScrollsToKeepTheHighlightInViewAndClicksAtTheScrolledPlace) {
     auto* combo = Add<TComboBox>(Form.get(), Bounds(10, 10, 120, 21), "Combo");
     combo->SetStyle(csDropDownList);
