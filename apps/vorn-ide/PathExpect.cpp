@@ -51,8 +51,17 @@ const nlohmann::json& ValueAt(const nlohmann::json& state, const std::string& pa
 }
 
 void Expect(const nlohmann::json& state, const std::string& path, const std::string& value) {
+    // Writing a value out takes a call per level of nesting, so a value nested without bound
+    // would end the program, as it would overflow the stack; the state is a few levels deep.
+    constexpr int MaxDepth = 100;
+    const auto bounded = [](int depth, nlohmann::json::parse_event_t, const nlohmann::json&) {
+        if (depth >= MaxDepth)
+            throw EScriptError("the value is nested more than " + std::to_string(MaxDepth) +
+                               " levels deep");
+        return true;
+    };
     // A word that is no JSON stands for itself: `expect window.caption "Vorn Palette"`.
-    nlohmann::json expected = nlohmann::json::parse(value, nullptr, false);
+    nlohmann::json expected = nlohmann::json::parse(value, bounded, false);
     if (expected.is_discarded()) expected = value;
     const nlohmann::json& actual = ValueAt(state, path);
     if (actual != expected)

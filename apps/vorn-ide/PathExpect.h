@@ -17,7 +17,8 @@ std::string ToText(const nlohmann::json& value);
 const nlohmann::json& ValueAt(const nlohmann::json& state, const std::string& path);
 
 // EScriptError "expected PATH to be VALUE, but it is ACTUAL" when the value differs. A VALUE
-// that is no JSON is the string it spells (a JSON string needs its quotes doubled in a word).
+// that is no JSON is the string it spells (a JSON string needs its quotes doubled in a word);
+// one nested more than 100 levels deep is an EScriptError of its own.
 void Expect(const nlohmann::json& state, const std::string& path, const std::string& value);
 
 // The lines of a text, each without its line end ("\n" or "\r\n").
