@@ -90,32 +90,38 @@ PangoLayout* NewLayout(PangoContext* context, const TFont& font, const std::stri
     return layout;
 }
 
-// Everything a layout depends on but the context, the text last.
-std::string KeyOf(const TFont& font, const std::string& text, int accelerator,
-                  const TTextArrangement& a) {
-    std::string key = std::to_string(font.Name().size()) + ':' + font.Name();
-    for (int n : {font.Height(), static_cast<int>(font.Style().Contains(fsBold)),
-                  static_cast<int>(font.Style().Contains(fsItalic)),
-                  static_cast<int>(font.Style().Contains(fsUnderline)),
-                  static_cast<int>(font.Style().Contains(fsStrikeOut)), accelerator, a.Width,
-                  static_cast<int>(a.Wrap), static_cast<int>(a.Ellipsize),
-                  static_cast<int>(a.SingleParagraph), static_cast<int>(a.Alignment)})
-        key.append(std::to_string(n)).push_back(',');
-    return key.append(text);
+// Everything a layout depends on but the context, into `key`: the numbers as they lie in memory
+// (the name's length first, so that the name and the text that follow it part unambiguously).
+// A status line looks its layout up on every repaint: no number is written out in digits.
+void KeyOf(std::string& key, const TFont& font, const std::string& text, int accelerator,
+           const TTextArrangement& a) {
+    const TFontStyles style = font.Style();
+    const int numbers[] = {static_cast<int>(font.Name().size()),
+                           font.Height(),
+                           style.Contains(fsBold),
+                           style.Contains(fsItalic),
+                           style.Contains(fsUnderline),
+                           style.Contains(fsStrikeOut),
+                           accelerator,
+                           a.Width,
+                           a.Wrap,
+                           a.Ellipsize,
+                           a.SingleParagraph,
+                           static_cast<int>(a.Alignment)};
+    key.assign(reinterpret_cast<const char*>(numbers), sizeof numbers);
+    key.append(font.Name()).append(text);
 }
 
 } // namespace
 
 PangoLayout* TTextLayouts::Get(PangoContext* context, const TFont& font, const std::string& text,
                                int accelerator, const TTextArrangement& arrangement) {
-    std::string key = KeyOf(font, text, accelerator, arrangement);
-    auto found = FLayouts.find(key);
+    KeyOf(FKey, font, text, accelerator, arrangement);
+    auto found = FLayouts.find(FKey);
     if (found == FLayouts.end()) {
         if (FLayouts.size() >= MaxLayouts) Clear();
         found =
-            FLayouts
-                .emplace(std::move(key), NewLayout(context, font, text, accelerator, arrangement))
-                .first;
+            FLayouts.emplace(FKey, NewLayout(context, font, text, accelerator, arrangement)).first;
     }
     return static_cast<PangoLayout*>(g_object_ref(found->second));
 }

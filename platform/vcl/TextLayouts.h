@@ -41,6 +41,7 @@ private:
     // Enough for the texts of several windows; past it the cache starts again.
     static constexpr size_t MaxLayouts = 256;
     std::unordered_map<std::string, PangoLayout*> FLayouts;
+    std::string FKey; // the key looked up last, its room kept for the next
 };
 
 } // namespace vcl
