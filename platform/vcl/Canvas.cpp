@@ -122,6 +122,16 @@ cairo_surface_t* SourceSurface(const TPixelBuffer& pixels, TColor transparent) {
     cairo_surface_mark_dirty(copy);
     return copy;
 }
+// A row of `in` onto `out`, but for its `skipped` pixels; each written whether kept or not, so
+// that the loop runs on whole vectors. The rows lie in different bitmaps.
+void CopyKept(uint32_t* __restrict out, const uint32_t* __restrict in, int width,
+              uint32_t skipped) {
+    for (int x = 0; x < width; ++x) {
+        const uint32_t p = in[x] & 0xFFFFFF;
+        out[x] = p == skipped ? out[x] : 0xFF000000u | p;
+    }
+}
+
 // Draws `src` of `from` stretched into `dest`, each pixel the nearest source pixel's.
 void Composite(cairo_t* cr, const TRect& dest, cairo_surface_t* from, const TRect& src) {
     cairo_translate(cr, dest.Left, dest.Top);
@@ -283,23 +293,22 @@ bool TCanvas::CopyUnstretched(const TRect& dest, const TPixelBuffer& pixels, con
     const uint32_t skipped = PixelOf(transparent);
     TPixelBuffer& target = FSurface->FPixels;
     const int scale = FScale;
-    for (int y = area.Top * scale; y < area.Bottom * scale; ++y) {
-        uint32_t* out = &target.At(area.Left * scale, y);
-        const uint32_t* in = &pixels.Data[static_cast<size_t>(y / scale - shift.Y) *
-                                              static_cast<size_t>(pixels.Width) +
-                                          static_cast<size_t>(area.Left - shift.X)];
-        const int width = area.Width();
-        if (scale == 1) {
-            // Written whether kept or not, so that the loop runs on whole vectors.
-            for (int x = 0; x < width; ++x) {
-                const uint32_t p = in[x] & 0xFFFFFF;
-                out[x] = p == skipped ? out[x] : 0xFF000000u | p;
-            }
-            continue;
+    const int width = area.Width();
+    auto source = [&](int y) {
+        return &pixels.Data[static_cast<size_t>(y - shift.Y) * static_cast<size_t>(pixels.Width) +
+                            static_cast<size_t>(area.Left - shift.X)];
+    };
+    if (scale == 1) {
+        for (int y = area.Top; y < area.Bottom; ++y)
+            CopyKept(&target.At(area.Left, y), source(y), width, skipped);
+    } else {
+        for (int y = area.Top * scale; y < area.Bottom * scale; ++y) {
+            uint32_t* out = &target.At(area.Left * scale, y);
+            const uint32_t* in = source(y / scale);
+            for (int x = 0; x < width; ++x, out += scale)
+                if (const uint32_t p = in[x] & 0xFFFFFF; p != skipped)
+                    std::fill_n(out, scale, 0xFF000000u | p);
         }
-        for (int x = 0; x < width; ++x, out += scale)
-            if (const uint32_t p = in[x] & 0xFFFFFF; p != skipped)
-                std::fill_n(out, scale, 0xFF000000u | p);
     }
     FSurface->PixelsChanged();
     return true;
