@@ -182,8 +182,13 @@ void TCanvas::ResetViewport() { SetViewport({}, Rect(0, 0, 1 << 20, 1 << 20)); }
 
 TRect TCanvas::VisibleClip() const {
     if (!FSurface) return {};
-    return IntersectRect(FClip,
-                         Rect(0, 0, FSurface->Width() / FScale, FSurface->Height() / FScale));
+    // The bitmap's logical size, divided out only where the clip passes it: a paint pass clips
+    // inside it, and asks this of every step it draws.
+    const auto edge = [this](int clip, int pixels) {
+        return int64_t{clip} * FScale <= pixels ? clip : pixels / FScale;
+    };
+    return IntersectRect(FClip, Rect(0, 0, edge(FClip.Right, FSurface->Width()),
+                                     edge(FClip.Bottom, FSurface->Height())));
 }
 
 TRect TCanvas::ClipRect() const {
