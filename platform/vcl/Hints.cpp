@@ -1,8 +1,11 @@
 #include "Hints.h"
 
 #include "Application.h"
+#include "Forms.h"
 #include "Graphics.h"
 #include "Published.h"
+
+#include <algorithm>
 
 namespace vcl {
 
@@ -50,7 +53,9 @@ TRect THintWindow::CalcHintRect(const std::string& hint) const {
 void THintWindow::ActivateHint(TPoint screen, const std::string& hint) {
     const TRect size = CalcHintRect(hint);
     SetCaption(hint);
-    SetBounds(screen.X, screen.Y, size.Width(), size.Height());
+    const int left = std::clamp(screen.X, 0, std::max(Screen->Width() - size.Width(), 0));
+    const int top = std::clamp(screen.Y, 0, std::max(Screen->Height() - size.Height(), 0));
+    SetBounds(left, top, size.Width(), size.Height());
     Show();
 }
 
@@ -101,7 +106,11 @@ void THintWindow::ControlGone(const TControl* control) {
 void THintWindow::TimerFired() {
     FTimer->SetEnabled(false);
     if (!FShowNext || !FHintControl || !FHintControl->Showing()) return ReleaseHint();
-    ActivateHint({FCursor.X, FCursor.Y + CursorMargin}, GetShortHint(GetHint(FHintControl)));
+    const std::string hint = GetShortHint(GetHint(FHintControl));
+    // Below the pointer, or above it where the screen has no room below.
+    const int height = CalcHintRect(hint).Height();
+    const int below = FCursor.Y + CursorMargin;
+    ActivateHint({FCursor.X, below + height > Screen->Height() ? FCursor.Y - height : below}, hint);
     Wait(Application->HintHidePause(), false);
 }
 

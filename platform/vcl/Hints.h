@@ -28,7 +28,8 @@ public:
 
     // The bounds the text needs, at the origin (width and height only).
     virtual TRect CalcHintRect(const std::string& hint) const;
-    // Shows `hint` with its top-left corner at `screen`.
+    // Shows `hint` with its top-left corner at `screen`, moved onto the screen where it would
+    // reach past an edge of it.
     void ActivateHint(TPoint screen, const std::string& hint);
     void ReleaseHint() { Hide(); }
     // Draws it with the canvas's origin at its top-left corner: a one-pixel frame and the

@@ -92,6 +92,13 @@ struct InputFixture : ApplicationFixture {
     }
 };
 
+// The screen 400 x 300 while it lives.
+struct SmallScreen {
+    TPoint Was{Screen->Width(), Screen->Height()};
+    SmallScreen() { Screen->SetSize(400, 300); }
+    ~SmallScreen() { Screen->SetSize(Was.X, Was.Y); }
+};
+
 // Tells its enter and leave.
 class TTrackedButton : public TSpeedButton {
 public:
@@ -616,6 +623,24 @@ TEST_F(InputFixture, AHintShowsAfterThePauseAndHidesAfterTheHidePauseOrOnLeaving
     EXPECT_EQ(shown(), "(none)");
 }
 
+TEST_F(InputFixture, AHintNearTheScreensEdgesStaysOnTheScreenClearOfThePointer) {
+    const SmallScreen small;
+    Form->SetBounds(200, 150, 200, 150);
+    auto* button = Add<TSpeedButton>(Form.get(), Bounds(150, 100, 50, 50), "Button");
+    button->SetHint("A hint wider than the room left of the pointer");
+    button->SetShowHint(true);
+    TInput& input = Input();
+    const TPoint pointer{390, 290};
+    input.MouseMove(Form.get(), pointer, {});
+    App().AdvanceTime(App().HintPause());
+    const THintWindow* hint = input.HintWindow();
+    ASSERT_TRUE(hint && hint->Visible());
+    const TRect r = hint->BoundsRect();
+    EXPECT_EQ(r.Right, 400);
+    EXPECT_EQ(r.Bottom, pointer.Y); // above the pointer
+    EXPECT_GE(r.Left, 0);
+}
+
 TEST_F(InputFixture, APopupMenuOpensItsLevelsByMouseAndKeysAndChoosesAnEntry) {
     auto* menu = new TPopupMenu(Form.get());
     Entry(Entry(menu->Items(), "Other"), "Standard");
@@ -678,11 +703,7 @@ TEST_F(InputFixture, APopupMenuOpensItsLevelsByMouseAndKeysAndChoosesAnEntry) {
 }
 
 TEST_F(InputFixture, APopupMenuNearTheScreensEdgesStaysOnTheScreen) {
-    struct SmallScreen {
-        TPoint Was{Screen->Width(), Screen->Height()};
-        SmallScreen() { Screen->SetSize(400, 300); }
-        ~SmallScreen() { Screen->SetSize(Was.X, Was.Y); }
-    } small;
+    const SmallScreen small;
     auto* menu = new TPopupMenu(Form.get());
     TMenuItem* group = Entry(menu->Items(), "Group");
     for (int i = 0; i < 12; ++i)
