@@ -82,8 +82,9 @@ void TPageControl::SetActivePage(TTabSheet* page) {
 }
 
 void TPageControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    const TFreeWatch watch(this);
     TWinControl::MouseDown(button, shift, x, y);
-    if (button != mbLeft) return;
+    if (watch.Freed() || button != mbLeft) return;
     const int tab = Row().Press({x, y}, FFirstTab, *this);
     if (tab >= 0 && tab != ActivePageIndex()) UserSelect(tab);
 }
@@ -139,8 +140,9 @@ void TTabControl::UserSelect(int index) {
 }
 
 void TTabControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    const TFreeWatch watch(this);
     TWinControl::MouseDown(button, shift, x, y);
-    if (button != mbLeft) return;
+    if (watch.Freed() || button != mbLeft) return;
     const int tab = Row().Press({x, y}, FFirstTab, *this);
     if (tab >= 0 && tab != FTabIndex) UserSelect(tab);
 }

@@ -2,6 +2,7 @@
 #include "Ink.h"
 
 #include "Buttons.h"
+#include "ComCtrls.h"
 #include "Edges.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
@@ -1024,6 +1025,13 @@ TEST_F(InputFixture, AHandlerThatFreesItsFormEndsTheInputThatRanIt) {
              list->Items()->SetText("a\nb\n");
              list->OnMouseDown = f.FreeForm();
              return [&f] { f.PressAndRelease(OnForm(5, 5)); };
+         }},
+        {"a tab control's OnMouseDown",
+         [](InputFixture& f) {
+             auto* tabs = f.Add<TTabControl>(f.Form.get(), Bounds(0, 0, 200, 100), "T");
+             tabs->Tabs()->SetText("One\nTwo\n");
+             tabs->OnMouseDown = f.FreeForm();
+             return [&f] { f.PressAndRelease(OnForm(60, 10)); };
          }},
         {"a combo box's OnDropDown",
          [](InputFixture& f) {
