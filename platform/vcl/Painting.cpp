@@ -18,8 +18,9 @@ bool Covers(const TControl& child, TPoint at, const TRect& area) {
            at.Y + child.Height() >= area.Bottom;
 }
 
-// The most opaque children whose union is checked against an area: a hover or a press repaints
-// a few neighbours; over more, painting the parent's ground costs less than proving it hidden.
+// Children reaching an area are checked for covering it together up to this many: a hover or a
+// press repaints a few neighbours; under more, painting the parent's ground costs less than
+// proving it hidden.
 constexpr size_t MaxCoveringChildren = 8;
 
 // Whether `parts` (each inside `area`) leave no pixel of it uncovered. Parts apart from one
