@@ -1,8 +1,10 @@
 #include "MenuPopup.h"
 
 #include "Forms.h"
+#include "SysUtils.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace vcl {
 
@@ -129,8 +131,40 @@ bool TMenuPopup::PopupKeyDown(TKey key) {
         Choose(FHighlight);
         return true;
     default:
-        return false;
+        return TypedKey(key);
     }
+}
+
+bool TMenuPopup::TypedKey(TKey key) {
+    // An item answers to its caption's access key, or without one to its first letter.
+    const std::vector<TMenuItem*> shown = Shown();
+    std::vector<int> answering;
+    for (int i = 0; i < static_cast<int>(shown.size()); ++i) {
+        const TMenuItem& item = *shown[static_cast<size_t>(i)];
+        if (IsSeparator(item) || !item.Enabled()) continue;
+        const std::string& caption = item.Caption();
+        const char hotkey = caption.find('&') != std::string::npos
+                                ? HotkeyOf(caption)
+                                : static_cast<char>(std::toupper(static_cast<unsigned char>(
+                                      caption.empty() ? '\0' : caption[0])));
+        if (hotkey != 0 && static_cast<TKey>(static_cast<unsigned char>(hotkey)) == key)
+            answering.push_back(i);
+    }
+    if (answering.empty()) return false;
+    if (answering.size() > 1) {
+        // Several: the highlight goes to the next of them, and nothing is chosen.
+        const auto next = std::upper_bound(answering.begin(), answering.end(), FHighlight);
+        Highlight(next == answering.end() ? answering.front() : *next, false);
+        return true;
+    }
+    const int index = answering.front();
+    if (shown[static_cast<size_t>(index)]->Count() == 0) {
+        Choose(index); // frees this level
+        return true;
+    }
+    Highlight(index, true);
+    if (FNext) FNext->PopupKeyDown(VK_DOWN);
+    return true;
 }
 
 void TMenuPopup::PaintPopup(TCanvas& canvas) const { PaintMenuPopup(canvas, FItems, FHighlight); }

@@ -33,7 +33,9 @@ public:
     void PopupClick(TPoint screen) override;
     // Up and Down move the highlight, Right opens the highlighted item's level, Left closes
     // this level; on the first level of a menu bar's menu Left, and Right on an item without
-    // a level, open the neighbouring menu of the bar. Enter chooses.
+    // a level, open the neighbouring menu of the bar. Enter chooses. A letter or digit chooses
+    // the one item that answers to it (opening its level, if it has one), or moves the
+    // highlight to the next of several.
     bool PopupKeyDown(TKey key) override;
     void ClosePopup() override { FCloseLevel(); }
     // The form that owns the menu.
@@ -51,6 +53,8 @@ private:
     // `openNext`: an item with items of its own opens its level too (the mouse does so).
     void Highlight(int index, bool openNext);
     void Choose(int index);
+    // A letter or digit typed in the level; true when an item answers to it.
+    bool TypedKey(TKey key);
     TMenuItem& FItems;
     TPoint FOrigin;
     TPoint FSize; // the items do not change while it is open (a change closes the menu)

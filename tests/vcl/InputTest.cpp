@@ -8,6 +8,7 @@
 #include "Forms.h"
 #include "Hints.h"
 #include "Input.h"
+#include "MenuPopup.h"
 #include "Menus.h"
 #include "StdCtrls.h"
 #include "ValEdit.h"
@@ -700,6 +701,38 @@ TEST_F(InputFixture, APopupMenuOpensItsLevelsByMouseAndKeysAndChoosesAnEntry) {
     input.MouseMove(Form.get(), {110, toolsY}, {});
     tools->Items(1)->Free();
     EXPECT_FALSE(menu->PoppedUp());
+    EXPECT_TRUE(input.Popups().empty());
+}
+
+TEST_F(InputFixture, ALetterTypedInAnOpenMenuChoosesTheItemThatAnswersToIt) {
+    auto* menu = new TPopupMenu(Form.get());
+    Entry(Entry(menu->Items(), "Other"), "Standard");
+    TMenuItem* tools = Entry(menu->Items(), "&Tools");
+    Entry(tools, "Additional");
+    Entry(tools, "Win&32");
+    Entry(menu->Items(), "Data Access");
+    Entry(menu->Items(), "Data Controls");
+    Entry(menu->Items(), "Quit")->SetEnabled(false);
+    TInput& input = Input();
+    const auto highlighted = [&] {
+        return static_cast<const TMenuPopup*>(input.Popups().back())->Highlighted();
+    };
+    menu->Popup(100, 60);
+    // Two items start with D: the highlight moves between them, nothing is chosen.
+    input.KeyDown(Form.get(), 'D', {});
+    EXPECT_EQ(highlighted(), 2);
+    input.KeyDown(Form.get(), 'D', {});
+    EXPECT_EQ(highlighted(), 3);
+    input.KeyDown(Form.get(), 'D', {});
+    EXPECT_EQ(highlighted(), 2);
+    input.KeyDown(Form.get(), 'Q', {}); // disabled: no answer
+    EXPECT_EQ(highlighted(), 2);
+    // "&Tools" answers to T: its level opens on its first item; there 3 chooses "Win&32".
+    input.KeyDown(Form.get(), 'T', {});
+    ASSERT_EQ(input.Popups().size(), 2u);
+    EXPECT_EQ(highlighted(), 0);
+    input.KeyDown(Form.get(), '3', {});
+    EXPECT_EQ(Events, std::vector<std::string>{"Win&32"});
     EXPECT_TRUE(input.Popups().empty());
 }
 
