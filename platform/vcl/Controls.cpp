@@ -388,6 +388,8 @@ TWinControl::~TWinControl() {
     // The derived parts are gone already: free what this control owns while it still is a
     // window, then let go of the children that others own.
     DestroyComponents();
+    // The focus leaves with the children: the form is told while they are still inside.
+    if (TCustomForm* form = GetParentForm(this)) form->ControlRemoved(this);
     while (!FControls.empty()) {
         FControls.back()->FParent = nullptr;
         FControls.pop_back();

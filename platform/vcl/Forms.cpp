@@ -412,9 +412,13 @@ void TCustomForm::SetActiveControl(TWinControl* control) {
 }
 
 void TCustomForm::ControlRemoved(TControl* control) {
-    const TWinControl* window = control->AsWinControl();
-    if (FActiveControl && window && window->ContainsControl(FActiveControl))
-        FActiveControl = nullptr;
+    // Found by the parents alone: a control that is being destroyed no longer answers its
+    // virtual calls as what it was.
+    for (const TControl* c = FActiveControl; c; c = c->Parent())
+        if (c == control) {
+            FActiveControl = nullptr;
+            return;
+        }
 }
 
 void TCustomForm::AfterConstruction() {

@@ -259,6 +259,23 @@ TEST_F(InputFixture, AScrollBoxsBarTakesItsWidthFromTheClientAndAPressOnItScroll
     EXPECT_EQ(top->Width(), 100);
 }
 
+TEST_F(InputFixture, AFocusedControlFreedTakesTheFocusWithIt) {
+    auto* panel = Add<TPanel>(Form.get(), Bounds(0, 0, 100, 100), "Panel");
+    auto* inner = Add<TEdit>(panel, Bounds(0, 0, 50, 20), "Inner");
+    auto* edit = Add<TEdit>(Form.get(), Bounds(0, 120, 50, 20), "Edit");
+    auto* other = Add<TEdit>(Form.get(), Bounds(0, 150, 50, 20), "Other");
+    edit->SetFocus();
+    edit->Free();
+    EXPECT_EQ(Form->ActiveControl(), nullptr);
+    other->SetFocus(); // no trace of the freed one is touched
+    EXPECT_EQ(Form->ActiveControl(), other);
+    inner->SetFocus();
+    panel->Free(); // and the one inside a freed parent
+    EXPECT_EQ(Form->ActiveControl(), nullptr);
+    other->SetFocus();
+    EXPECT_EQ(Form->ActiveControl(), other);
+}
+
 TEST_F(InputFixture, TabMovesTheFocusInTabOrderThroughContainers) {
     auto* edit = Add<TEdit>(Form.get(), Bounds(0, 0, 50, 20), "Edit");
     auto* group = Add<TPanel>(Form.get(), Bounds(0, 30, 100, 100), "Group");
