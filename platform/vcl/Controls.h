@@ -146,7 +146,7 @@ public:
     // double click (ssDouble) starts none. Subclasses add what a press does (a list selects).
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
-    void MouseMove(TShiftState shift, int x, int y);
+    virtual void MouseMove(TShiftState shift, int x, int y);
     // Fires OnClick; subclasses add what a click does (a check box toggles, a button goes down).
     virtual void Click();
     // Fires OnDblClick, before the press of the double click.

@@ -111,6 +111,21 @@ int VerticalScrollPress(const TRect& rect, int y, int position, int range, int p
     return position;
 }
 
+bool TThumbDrag::Grab(const TRect& rect, int y, int position, int range, int page) {
+    const TRect thumb = VerticalScrollThumb(rect, position, range, page);
+    FDragging = !thumb.IsEmpty() && y >= thumb.Top && y < thumb.Bottom;
+    FGrabY = y;
+    FGrabPosition = position;
+    return FDragging;
+}
+
+int TThumbDrag::PositionAt(const TRect& rect, int y, int range, int page) const {
+    const TRect thumb = VerticalScrollThumb(rect, FGrabPosition, range, page);
+    const int travel = rect.Height() - 2 * rect.Width() - thumb.Height();
+    if (thumb.IsEmpty() || travel <= 0) return FGrabPosition;
+    return FGrabPosition + (y - FGrabY) * (range - page) / travel;
+}
+
 void DrawEmbossed(TCanvas& canvas, TPoint at, const TPixelBuffer& pixels, const TRect& src,
                   TColor transparent) {
     // The marks go into a picture one pixel larger, keyed on a colour neither mark has.

@@ -29,6 +29,22 @@ TRect VerticalScrollThumb(const TRect& rect, int position, int range, int page);
 // arrows, a page for the track above or below the thumb, `position` for the thumb itself. The
 // caller keeps it within its range.
 int VerticalScrollPress(const TRect& rect, int y, int position, int range, int page, int line);
+// The thumb of that scroll bar dragged by the mouse: grabbed by a press on it, it follows the
+// mouse's height while the button is held.
+class TThumbDrag {
+public:
+    // A press at height `y`: true, and the drag begins, when it is on the thumb.
+    bool Grab(const TRect& rect, int y, int position, int range, int page);
+    bool Dragging() const { return FDragging; }
+    // The position for the mouse at height `y` (the caller keeps it within its range).
+    int PositionAt(const TRect& rect, int y, int range, int page) const;
+    void Release() { FDragging = false; }
+
+private:
+    bool FDragging = false;
+    int FGrabY = 0;
+    int FGrabPosition = 0;
+};
 // Text with its accelerator, greyed and embossed when `enabled` is false.
 void DrawCaption(TCanvas& canvas, TRect rect, const std::string& text, TTextFormat format,
                  bool enabled);

@@ -160,8 +160,19 @@ void TScrollBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
     const TRect bar = VertScrollBarRect();
     if (!bar.Contains({x + f.Left, y + f.Top})) return;
     TControlScrollBar& v = *VertScrollBar();
+    if (FThumb.Grab(bar, y + f.Top, v.Position(), v.Range(), ClientHeight())) return;
     v.SetPosition(VerticalScrollPress(bar, y + f.Top, v.Position(), v.Range(), ClientHeight(),
                                       ScrollLinePixels));
+}
+
+void TScrollBox::MouseMove(TShiftState shift, int x, int y) {
+    const TFreeWatch watch(this);
+    TScrollingWinControl::MouseMove(shift, x, y);
+    if (watch.Freed() || !FThumb.Dragging()) return;
+    if (!shift.Contains(ssLeft)) return FThumb.Release();
+    TControlScrollBar& v = *VertScrollBar();
+    v.SetPosition(
+        FThumb.PositionAt(VertScrollBarRect(), y + Frame().Top, v.Range(), ClientHeight()));
 }
 
 bool TScrollBox::MouseWheel(int notches) {

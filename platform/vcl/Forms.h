@@ -18,6 +18,7 @@
 
 #include "Application.h"
 #include "Controls.h"
+#include "Edges.h"
 
 #include <optional>
 #include <utility>
@@ -108,6 +109,8 @@ public:
     // by ScrollLinePixels (the arrows) or by the client height (the track).
     bool MouseWheel(int notches) override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    // A press on the bar's thumb grabs it: it follows the mouse while the button is held.
+    void MouseMove(TShiftState shift, int x, int y) override;
 
     static constexpr int ScrollLinePixels = 8;
 
@@ -121,6 +124,7 @@ protected:
 
 private:
     TBorderStyle FBorderStyle = bsSingle;
+    TThumbDrag FThumb;
 };
 
 VCL_ENUM(TPosition, poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter,

@@ -4,6 +4,7 @@
 
 #include "Controls.h"
 #include "DropDownList.h"
+#include "Edges.h"
 #include "StringList.h"
 
 #include <algorithm>
@@ -132,6 +133,8 @@ public:
     // and, while it has the focus, Up, Down, Page Up, Page Down, Home and End scroll the lines.
     bool MouseWheel(int notches) override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    // A press on the bar's thumb grabs it: it follows the mouse while the button is held.
+    void MouseMove(TShiftState shift, int x, int y) override;
     bool KeyDown(TKey key, TShiftState shift) override;
 
     // After every change of the lines.
@@ -153,6 +156,7 @@ private:
 
     std::unique_ptr<TControlStrings> FLines;
     int FBack = 0; // lines scrolled back from the end
+    TThumbDrag FThumb;
     bool FReadOnly = false;
     TScrollStyle FScrollBars = ssNone;
     bool FWordWrap = true;

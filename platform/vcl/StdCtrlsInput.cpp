@@ -127,7 +127,16 @@ void TMemo::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     const TRect f = Frame();
     const TRect bar = ScrollBarRect();
     if (!bar.Contains({x + f.Left, y + f.Top})) return;
+    if (FThumb.Grab(bar, y + f.Top, TopLine(), FLines->Count(), PageLines())) return;
     ScrollTo(VerticalScrollPress(bar, y + f.Top, TopLine(), FLines->Count(), PageLines(), 1));
+}
+
+void TMemo::MouseMove(TShiftState shift, int x, int y) {
+    const TFreeWatch watch(this);
+    TWinControl::MouseMove(shift, x, y);
+    if (watch.Freed() || !FThumb.Dragging()) return;
+    if (!shift.Contains(ssLeft)) return FThumb.Release();
+    ScrollTo(FThumb.PositionAt(ScrollBarRect(), y + Frame().Top, FLines->Count(), PageLines()));
 }
 
 bool TMemo::KeyDown(TKey key, TShiftState) {

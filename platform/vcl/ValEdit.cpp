@@ -220,8 +220,10 @@ void TValueListEditor::MouseDown(TMouseButton button, TShiftState shift, int x, 
     if (watch.Freed() || button != mbLeft || !Enabled()) return;
     const TRect f = Frame();
     const TPoint at{x + f.Left, y + f.Top};
-    if (const TRect bar = ScrollBarRect(); bar.Contains(at))
+    if (const TRect bar = ScrollBarRect(); bar.Contains(at)) {
+        if (FThumb.Grab(bar, at.Y, VisibleTop(), RowCount(), PageRows())) return;
         return ScrollTo(VerticalScrollPress(bar, at.Y, VisibleTop(), RowCount(), PageRows(), 1));
+    }
     for (int i = VisibleTop(); i < RowCount(); ++i) {
         const TRect cell = ValueCellRect(i);
         if (cell.IsEmpty()) break;
@@ -229,6 +231,14 @@ void TValueListEditor::MouseDown(TMouseButton button, TShiftState shift, int x, 
         if (i == FRow && DropButtonRect(cell).Contains(at)) return DropDownPickList(i);
         return SetLooks(FRow, i);
     }
+}
+
+void TValueListEditor::MouseMove(TShiftState shift, int x, int y) {
+    const TFreeWatch watch(this);
+    TCustomControl::MouseMove(shift, x, y);
+    if (watch.Freed() || !FThumb.Dragging()) return;
+    if (!shift.Contains(ssLeft)) return FThumb.Release();
+    ScrollTo(FThumb.PositionAt(ScrollBarRect(), y + Frame().Top, RowCount(), PageRows()));
 }
 
 bool TValueListEditor::KeyDown(TKey key, TShiftState shift) {

@@ -3,6 +3,7 @@
 
 #include "Controls.h"
 #include "DropDownList.h"
+#include "Edges.h"
 #include "StringList.h"
 
 #include <memory>
@@ -112,8 +113,9 @@ public:
 
     // A left press on a row makes it the current row; on the current row's drop button it
     // opens the row's pick list; on the scroll bar it scrolls a row (the arrows) or a page (the
-    // track).
+    // track), or grabs the thumb, which then follows the mouse.
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void MouseMove(TShiftState shift, int x, int y) override;
     // Up, Down, Page Up, Page Down, Home and End move the current row, scrolled into view;
     // Alt+Down opens the current row's pick list.
     bool KeyDown(TKey key, TShiftState shift) override;
@@ -151,6 +153,7 @@ private:
     TKeyOptions FKeyOptions;
     int FRow = 0;
     int FTopRow = 0;
+    TThumbDrag FThumb;
     std::unique_ptr<TPickList> FPickList;
 };
 

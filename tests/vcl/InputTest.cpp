@@ -259,6 +259,78 @@ TEST_F(InputFixture, AScrollBoxsBarTakesItsWidthFromTheClientAndAPressOnItScroll
     EXPECT_EQ(top->Width(), 100);
 }
 
+// The lines a 100-pixel memo shows.
+int MemoPage() {
+    TBitmap measure;
+    return 100 / measure.Canvas()->TextHeight("Wg");
+}
+
+TEST_F(InputFixture, AScrollBarsThumbFollowsTheMouseWhileTheButtonIsHeld) {
+    // Each control 100 x 100 at the form's origin, its bar at the right; `position` reads how far
+    // it is scrolled, whose last value is `last`.
+    struct Case {
+        const char* What;
+        std::function<TControl*(InputFixture&)> Make;
+        TRect Bar;
+        int Range, Page;
+        std::function<int(TControl*)> Position;
+    };
+    const std::vector<Case> cases = {
+        {"scroll box",
+         [](InputFixture& f) {
+             auto* box = f.Add<TScrollBox>(f.Form.get(), Bounds(0, 0, 100, 100), "Box");
+             box->SetBorderStyle(bsNone);
+             box->SetAutoScroll(false);
+             box->VertScrollBar()->SetRange(400);
+             return box;
+         },
+         Rect(84, 0, 100, 100), 400, 100,
+         [](TControl* c) { return static_cast<TScrollBox*>(c)->VertScrollBar()->Position(); }},
+        {"value list",
+         [](InputFixture& f) {
+             auto* editor = f.Add<TValueListEditor>(f.Form.get(), Bounds(0, 0, 100, 100), "List");
+             for (int i = 0; i < 12; ++i)
+                 editor->InsertRow("K" + std::to_string(i), "");
+             return editor;
+         },
+         Rect(82, 2, 98, 98), 12, 4,
+         [](TControl* c) { return static_cast<TValueListEditor*>(c)->TopRow(); }},
+        {"memo",
+         [](InputFixture& f) {
+             auto* memo = f.Add<TMemo>(f.Form.get(), Bounds(0, 0, 100, 100), "Memo");
+             memo->SetBorderStyle(bsNone);
+             memo->SetScrollBars(ssVertical);
+             for (int i = 0; i < 40; ++i)
+                 memo->Lines()->Add("Line");
+             memo->SetFocus();
+             Input().KeyDown(f.Form.get(), VK_HOME, {}); // from the first line
+             return memo;
+         },
+         Rect(84, 0, 100, 100), 40, MemoPage(),
+         [](TControl* c) { return static_cast<TMemo*>(c)->TopLine(); }},
+    };
+    for (const Case& c : cases) {
+        TControl* control = c.Make(*this);
+        TInput& input = Input();
+        const TRect thumb = VerticalScrollThumb(c.Bar, 0, c.Range, c.Page);
+        const int travel = c.Bar.Height() - 2 * c.Bar.Width() - thumb.Height();
+        const int x = c.Bar.Left + 8, y = (thumb.Top + thumb.Bottom) / 2;
+        input.MouseDown(Form.get(), OnForm(x, y), mbLeft, {});
+        EXPECT_EQ(c.Position(control), 0) << c.What; // a press on the thumb scrolls nothing
+        input.MouseMove(Form.get(), OnForm(x, y + travel), {});
+        EXPECT_EQ(c.Position(control), c.Range - c.Page) << c.What;
+        input.MouseMove(Form.get(), OnForm(x + 50, y + travel / 2), {}); // off the bar too
+        EXPECT_GT(c.Position(control), 0) << c.What;
+        EXPECT_LT(c.Position(control), c.Range - c.Page) << c.What;
+        input.MouseMove(Form.get(), OnForm(x, y - 40), {});
+        EXPECT_EQ(c.Position(control), 0) << c.What;
+        input.MouseUp(Form.get(), OnForm(x, y - 40), mbLeft, {});
+        input.MouseMove(Form.get(), OnForm(x, y + travel), {});
+        EXPECT_EQ(c.Position(control), 0) << c.What; // let go: it stays
+        control->Free();
+    }
+}
+
 TEST_F(InputFixture, AFocusedControlFreedTakesTheFocusWithIt) {
     auto* panel = Add<TPanel>(Form.get(), Bounds(0, 0, 100, 100), "Panel");
     auto* inner = Add<TEdit>(panel, Bounds(0, 0, 50, 20), "Inner");
