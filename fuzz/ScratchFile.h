@@ -1,30 +1,43 @@
-// A file on disk for targets whose input is a file that the code reads and writes by name.
+// Files on disk for targets whose input is a file that the code reads and writes by name.
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <unistd.h>
 
 namespace fuzz {
 
-// The path of `name` in a folder of this process's own, removed at exit; in memory where the
-// machine has a memory file system, as INI files are synced to disk at every write.
-inline std::string ScratchPath(const std::string& name) {
+// The folder of this process's files; in memory where the machine has a memory file system,
+// as INI files are synced to disk at every write.
+inline const std::filesystem::path& ScratchFolder() {
     namespace fs = std::filesystem;
     static const fs::path folder = [] {
         const fs::path memory = "/dev/shm";
-        fs::path made = (fs::is_directory(memory) ? memory : fs::temp_directory_path()) /
-                        ("fuzz-" + std::to_string(::getpid()));
-        fs::create_directories(made);
-        std::atexit([] { fs::remove_all(folder); });
-        return made;
+        return (fs::is_directory(memory) ? memory : fs::temp_directory_path()) /
+               ("fuzz-" + std::to_string(::getpid()));
     }();
-    return (folder / name).string();
+    return folder;
 }
+
+// The folder for the length of one input: made when it starts, removed with whatever the input
+// left in it when it ends. libFuzzer ends its processes without running exit handlers, so a
+// folder kept for a whole run would stay behind.
+class TScratchScope {
+public:
+    TScratchScope() { std::filesystem::create_directories(ScratchFolder()); }
+    ~TScratchScope() {
+        std::error_code ignored;
+        std::filesystem::remove_all(ScratchFolder(), ignored);
+    }
+    TScratchScope(const TScratchScope&) = delete;
+    TScratchScope& operator=(const TScratchScope&) = delete;
+};
+
+inline std::string ScratchPath(const std::string& name) { return ScratchFolder() / name; }
 
 inline void WriteBytes(const std::string& path, std::string_view bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc)

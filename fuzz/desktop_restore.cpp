@@ -54,6 +54,7 @@ TState Restored(TIde& ide, const std::string& path) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static TIde ide;
     static const std::string path = fuzz::ScratchPath("delphi32.dsk");
+    const fuzz::TScratchScope scratch;
     fuzz::WriteBytes(path, fuzz::Bytes(data, size));
 
     const TState first = Restored(ide, path);

@@ -94,6 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input = fuzz::Bytes(data, size);
     const size_t cut = input.find('\0');
     if (cut == input.npos) return 0;
+    const fuzz::TScratchScope scratch;
     vcl::TStringList pages;
     if (cut > 0)
         for (std::string_view page : fuzz::Split(input.substr(0, cut), '\n'))
