@@ -259,20 +259,37 @@ public:
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle style);
 
-    // A left press on an item chooses it; so do the arrow keys, Home, End and a first letter.
+    // The first item in view.
+    int TopIndex() const;
+
+    // A left press on an item chooses it; so do the arrow keys, Home, End and a first letter,
+    // and the item chosen scrolls into view. When the items do not all fit, a scroll bar at the
+    // right scrolls them (a row on its arrows, a page on its track, its thumb dragged), and so
+    // does the wheel.
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void MouseMove(TShiftState shift, int x, int y) override;
+    bool MouseWheel(int notches) override;
     bool KeyDown(TKey key, TShiftState shift) override;
 
 protected:
     int BorderEdge() const override { return FBorderStyle == bsNone ? 0 : 2; }
-    // The items from the top, the selected one in the selection colours with a focus
-    // rectangle while focused; an empty list in a designer shows its name.
+    // The items from TopIndex, the selected one in the selection colours, a focus rectangle
+    // round it (round the first row while none is) while focused; an empty list in a designer
+    // shows its name.
     void Paint(TCanvas& canvas) const override;
     bool ClickEvents() const override { return false; }
-    void UserSelected() override { DoEvent(*this, OnClick, this); }
+    void UserSelected() override;
 
 private:
+    // The rows that fit whole, at least one.
+    int PageRows() const;
+    // The scroll bar in the control's coordinates (empty while the items all fit).
+    TRect ScrollBarRect() const;
+    void ScrollTo(int top);
+
     TBorderStyle FBorderStyle = bsSingle;
+    int FTopIndex = 0;
+    TThumbDrag FThumb;
 };
 
 // A control with a mark and a caption beside it, checked or not. OnClick runs whenever Checked

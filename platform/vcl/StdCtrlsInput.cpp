@@ -150,13 +150,47 @@ void TListBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     const TFreeWatch watch(this);
     TCustomListControl::MouseDown(button, shift, x, y);
     if (watch.Freed() || button != mbLeft || !Enabled() || ItemHeight() <= 0 || y < 0) return;
-    const int item = y / ItemHeight();
+    const TRect f = Frame();
+    if (const TRect bar = ScrollBarRect(); bar.Contains({x + f.Left, y + f.Top})) {
+        const int count = Items()->Count();
+        if (FThumb.Grab(bar, y + f.Top, TopIndex(), count, PageRows())) return;
+        return ScrollTo(VerticalScrollPress(bar, y + f.Top, TopIndex(), count, PageRows(), 1));
+    }
+    const int item = TopIndex() + y / ItemHeight();
     if (item < Items()->Count()) UserSelect(item);
 }
 
+void TListBox::MouseMove(TShiftState shift, int x, int y) {
+    const TFreeWatch watch(this);
+    TCustomListControl::MouseMove(shift, x, y);
+    if (watch.Freed() || !FThumb.Dragging()) return;
+    if (!shift.Contains(ssLeft)) return FThumb.Release();
+    ScrollTo(FThumb.PositionAt(ScrollBarRect(), y + Frame().Top, Items()->Count(), PageRows()));
+}
+
+bool TListBox::MouseWheel(int notches) {
+    if (ScrollBarRect().IsEmpty()) return false;
+    ScrollTo(TopIndex() - notches * WheelScrollRows);
+    return true;
+}
+
+int TListBox::TopIndex() const {
+    return std::clamp(FTopIndex, 0, std::max(Items()->Count() - PageRows(), 0));
+}
+
+void TListBox::ScrollTo(int top) {
+    SetLooks(FTopIndex, std::clamp(top, 0, std::max(Items()->Count() - PageRows(), 0)));
+}
+
+void TListBox::UserSelected() {
+    const int index = ItemIndex();
+    if (index >= 0 && index < TopIndex()) ScrollTo(index);
+    if (index >= TopIndex() + PageRows()) ScrollTo(index - PageRows() + 1);
+    DoEvent(*this, OnClick, this);
+}
+
 bool TListBox::KeyDown(TKey key, TShiftState shift) {
-    const int page = ItemHeight() > 0 ? ClientHeight() / ItemHeight() : 1;
-    const auto index = ListNavigatedIndex(key, shift, ItemIndex(), *Items(), page);
+    const auto index = ListNavigatedIndex(key, shift, ItemIndex(), *Items(), PageRows());
     if (!index) return false;
     if (*index != ItemIndex()) UserSelect(*index);
     return true;

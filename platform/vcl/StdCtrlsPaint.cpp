@@ -102,12 +102,28 @@ void TListBox::Paint(TCanvas& canvas) const {
     // The designer shows an empty list by its name.
     if (Designing() && Items()->Count() == 0)
         DrawListRow(canvas, Rect(r.Left, r.Top, r.Right, r.Top + ItemHeight()), Name(), false);
-    for (int i = 0; i < Items()->Count() && i * ItemHeight() < r.Height(); ++i) {
-        const TRect row =
-            Rect(r.Left, r.Top + i * ItemHeight(), r.Right, r.Top + (i + 1) * ItemHeight());
-        DrawListRow(canvas, row, Items()->Strings(i), i == ItemIndex());
-        if (i == ItemIndex() && Focused()) canvas.DrawFocusRect(row);
-    }
+    const TRect bar = ScrollBarRect();
+    const int right = bar.IsEmpty() ? r.Right : bar.Left;
+    const int top = TopIndex(), height = ItemHeight();
+    const auto row = [&](int i) {
+        return Rect(r.Left, r.Top + (i - top) * height, right, r.Top + (i - top + 1) * height);
+    };
+    for (int i = top; i < Items()->Count() && (i - top) * height < r.Height(); ++i)
+        DrawListRow(canvas, row(i), Items()->Strings(i), i == ItemIndex());
+    const int focus = std::max(ItemIndex(), 0);
+    if (Focused() && focus >= top && (focus - top) * height < r.Height())
+        canvas.DrawFocusRect(row(focus));
+    if (!bar.IsEmpty()) DrawVerticalScrollBar(canvas, bar, top, Items()->Count(), PageRows());
+}
+
+int TListBox::PageRows() const {
+    return ItemHeight() > 0 ? std::max(ClientHeight() / ItemHeight(), 1) : 1;
+}
+
+TRect TListBox::ScrollBarRect() const {
+    if (Items()->Count() <= PageRows()) return {};
+    const TRect r = InsideFrame(*this, Frame());
+    return Rect(r.Right - ScrollBarWidth, r.Top, r.Right, r.Bottom);
 }
 
 void TButtonControl::Paint(TCanvas& canvas) const {

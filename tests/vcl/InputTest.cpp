@@ -295,6 +295,17 @@ TEST_F(InputFixture, AScrollBarsThumbFollowsTheMouseWhileTheButtonIsHeld) {
          },
          Rect(82, 2, 98, 98), 12, 4,
          [](TControl* c) { return static_cast<TValueListEditor*>(c)->TopRow(); }},
+        {"list box",
+         [](InputFixture& f) {
+             auto* list = f.Add<TListBox>(f.Form.get(), Bounds(0, 0, 100, 100), "List");
+             list->SetBorderStyle(bsNone);
+             list->SetItemHeight(10);
+             for (int i = 0; i < 30; ++i)
+                 list->Items()->Add("Group " + std::to_string(i));
+             return list;
+         },
+         Rect(84, 0, 100, 100), 30, 10,
+         [](TControl* c) { return static_cast<TListBox*>(c)->TopIndex(); }},
         {"memo",
          [](InputFixture& f) {
              auto* memo = f.Add<TMemo>(f.Form.get(), Bounds(0, 0, 100, 100), "Memo");
@@ -498,6 +509,32 @@ TEST_F(InputFixture, ListBoxChoosesByPressAndByKeys) {
         input.KeyDown(Form.get(), key, {});
     // Keys that move nowhere choose nothing again.
     EXPECT_EQ(chosen, (std::vector<int>{2, 1, 3, 0}));
+}
+
+TEST_F(InputFixture, AListBoxLongerThanItsHeightScrollsTheChosenItemIntoView) {
+    // Ten rows of 10 pixels in view, thirty items: the last ones are reached.
+    auto* list = Add<TListBox>(Form.get(), Bounds(0, 0, 100, 100), "List");
+    list->SetBorderStyle(bsNone);
+    list->SetItemHeight(10);
+    for (int i = 0; i < 30; ++i)
+        list->Items()->Add("Group " + std::to_string(i));
+    TInput& input = Input();
+    list->SetFocus();
+    input.KeyDown(Form.get(), VK_END, {});
+    EXPECT_EQ(list->ItemIndex(), 29);
+    EXPECT_EQ(list->TopIndex(), 20);
+    input.MouseWheel(Form.get(), OnForm(50, 50), 2, {});
+    EXPECT_EQ(list->TopIndex(), 20 - 2 * WheelScrollRows);
+    // A press chooses the item at the scrolled place; the bar's column is not an item's.
+    input.MouseDown(Form.get(), OnForm(20, 5), mbLeft, {});
+    input.MouseUp(Form.get(), OnForm(20, 5), mbLeft, {});
+    EXPECT_EQ(list->ItemIndex(), 14);
+    input.MouseDown(Form.get(), OnForm(92, 5), mbLeft, {}); // the up arrow
+    input.MouseUp(Form.get(), OnForm(92, 5), mbLeft, {});
+    EXPECT_EQ(list->ItemIndex(), 14);
+    EXPECT_EQ(list->TopIndex(), 13);
+    input.KeyDown(Form.get(), VK_HOME, {});
+    EXPECT_EQ(list->TopIndex(), 0);
 }
 
 TEST_F(InputFixture, ComboListOpensHighlightsChoosesAndClosesWithEscape) {
