@@ -434,7 +434,7 @@ std::optional<std::string> TIde::OpenMainMenu() const {
     if (!FSession) return std::nullopt;
     const vcl::TMenuItem* open = FSession->Main.MainMenu->DroppedItem();
     if (!open) return std::nullopt;
-    return open->Caption();
+    return vcl::StripHotkey(open->Caption());
 }
 
 vcl::TWinControl* TIde::DockSite() const { return FSession ? FSession->Main.DockSite : nullptr; }

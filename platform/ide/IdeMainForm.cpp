@@ -5,13 +5,24 @@ namespace ide {
 
 namespace {
 
-// The top-level menus and the View menu's items, in order.
-const char* const TopMenus[] = {"File",      "Edit",     "Search", "View",   "Project", "Run",
-                                "Component", "Database", "Tools",  "Window", "Help"};
 struct TMenuEntry {
     const char* Name;
     const char* Caption;
 };
+// The top-level menus, named "<name>Menu", and the View menu's items, in order. The View menu's
+// caption is its name with no accelerator marked, as packages look it up; the bar still takes
+// its first letter.
+const TMenuEntry TopMenus[] = {{"File", "&File"},
+                               {"Edit", "&Edit"},
+                               {"Search", "&Search"},
+                               {"View", "View"},
+                               {"Project", "&Project"},
+                               {"Run", "&Run"},
+                               {"Component", "&Component"},
+                               {"Database", "&Database"},
+                               {"Tools", "&Tools"},
+                               {"Window", "&Window"},
+                               {"Help", "&Help"}};
 const TMenuEntry ViewItems[] = {
     {"ViewPrjMgrItem", "Project Manager"},      {"ViewObjInspItem", "Object Inspector"},
     {"ViewObjTreeViewItem", "Object TreeView"}, {"ViewToDoListItem", "To-Do List"},
@@ -113,9 +124,9 @@ void BuildMainMenu(TIdeMainForm& ide) {
     ide.MainMenu->SetName("MainMenu1");
     ide.Form->SetMenu(ide.MainMenu);
     for (size_t i = 0; i < std::size(TopMenus); ++i) {
-        vcl::TMenuItem* item = AddMenuItem(ide.Form, ide.MainMenu->Items(), TopMenus[i]);
-        item->SetName(std::string(TopMenus[i]) + "Menu");
-        if (std::string(TopMenus[i]) == "View") ide.ViewMenu = item;
+        vcl::TMenuItem* item = AddMenuItem(ide.Form, ide.MainMenu->Items(), TopMenus[i].Caption);
+        item->SetName(std::string(TopMenus[i].Name) + "Menu");
+        if (std::string(TopMenus[i].Name) == "View") ide.ViewMenu = item;
         AddMenuItems(ide.Form, item, MenuItems[i]);
     }
     for (const TMenuEntry& entry : ViewItems) {

@@ -56,6 +56,9 @@ struct TLiveScreen::TWindow {
     vcl::TCustomForm* Form = nullptr;
     vcl::TPopup* Popup = nullptr;
     vcl::THintWindow* Hint = nullptr;
+    // A popup's: the window of the form it was opened from, which the keys typed on the
+    // popup's window (the window system gives it the focus) are for.
+    vcl::TCustomForm* Owner = nullptr;
     vcl::TRect Bounds; // logical screen pixels, as last given to the window system
     std::string Title;
 
@@ -75,8 +78,11 @@ struct TLiveScreen::TWindow {
         if (Popup) return PopupOpen(Popup);
         return Hint && vcl::Input().HintWindow() == Hint;
     }
-    // The form that hears the window's input; nothing for a popup's.
-    vcl::TCustomForm* InputForm() const { return Form && FormAlive(Form) ? Form : nullptr; }
+    // The form that hears the window's input: its own, or a popup's owner.
+    vcl::TCustomForm* InputForm() const {
+        vcl::TCustomForm* form = Form ? Form : Owner;
+        return form && FormAlive(form) ? form : nullptr;
+    }
     // The window's top-left corner on the screen (logical pixels).
     vcl::TPoint Origin() const { return {Bounds.Left, Bounds.Top}; }
 };
@@ -124,16 +130,26 @@ void TLiveScreen::Update() {
         vcl::TCustomForm* form = vcl::Screen->Forms(i);
         if (!form->Parent() && form->Visible() && !form->Destroying()) wanted.push_back({form});
     }
+    // A popup with no place on the screen (a menu bar's selection) needs no window.
     for (vcl::TPopup* popup : vcl::Input().Popups())
-        wanted.push_back({nullptr, popup});
+        if (!popup->PopupBounds().IsEmpty()) wanted.push_back({nullptr, popup});
     if (vcl::THintWindow* hint = vcl::Input().HintWindow(); hint && hint->Visible())
         wanted.push_back({nullptr, nullptr, hint});
 
+    // A popup's window that goes with the focus gives it back to its owner's, so that the keys
+    // still reach the form after its menu or list closes.
+    vcl::TCustomForm* refocus = nullptr;
     std::erase_if(FWindows, [&](const std::unique_ptr<TWindow>& window) {
-        return !window->Alive() || std::none_of(wanted.begin(), wanted.end(), [&](auto& w) {
-            return w.Form == window->Form && w.Popup == window->Popup && w.Hint == window->Hint;
-        });
+        const bool gone =
+            !window->Alive() || std::none_of(wanted.begin(), wanted.end(), [&](auto& w) {
+                return w.Form == window->Form && w.Popup == window->Popup && w.Hint == window->Hint;
+            });
+        if (gone && window->Owner && SDL_GetKeyboardFocus() == window->Native)
+            refocus = window->Owner;
+        return gone;
     });
+    for (const auto& window : FWindows)
+        if (refocus && window->Form == refocus) SDL_SetWindowInputFocus(window->Native);
 
     const int scale = DeviceScale();
     for (const TWanted& w : wanted) {
@@ -150,6 +166,7 @@ void TLiveScreen::Update() {
             window->Form = w.Form;
             window->Popup = w.Popup;
             window->Hint = w.Hint;
+            if (w.Popup) window->Owner = vcl::GetParentForm(w.Popup->PopupForm());
             Uint32 flags = SDL_WINDOW_HIDDEN;
             if (w.Form)
                 flags |= Resizable(*w.Form) ? SDL_WINDOW_RESIZABLE : 0;
@@ -264,12 +281,24 @@ void TLiveScreen::Post(const void* native) {
         return;
     }
     const uint32_t id = NativeWindowId(event);
+    // Keys SDL reports down on a window right as it gains the focus were held across the change
+    // (its state catching up), not pressed there: they would make Alt, held for Alt and a letter
+    // that opened a menu, an Alt pressed alone.
+    constexpr uint32_t CatchUpMs = 5;
+    if (event.type == SDL_KEYDOWN && id != 0 && id == FFocusWindow &&
+        event.key.timestamp - FFocusTime <= CatchUpMs)
+        return;
+    const bool focused =
+        event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+    FFocusWindow = focused ? id : 0;
+    FFocusTime = focused ? event.window.timestamp : 0;
     if (id == 0) return;
     if (event.type == SDL_WINDOWEVENT) {
         const SDL_WindowEvent& e = event.window;
         vcl::Application->PostMessage([this, id, e] {
             TWindow* window = Find(id);
-            vcl::TCustomForm* form = window ? window->InputForm() : nullptr;
+            // A popup's window has no frame of its own to close, move or size.
+            vcl::TCustomForm* form = window && window->Form ? window->InputForm() : nullptr;
             if (!window) return;
             const int scale = DeviceScale();
             switch (e.event) {

@@ -67,6 +67,10 @@ private:
 
     std::vector<std::unique_ptr<TWindow>> FWindows;
     uint16_t FModifiers = 0; // the modifier keys down, as of the last key event posted
+    // The window that gained the keyboard focus with the last event posted, and when (SDL's
+    // milliseconds); 0 after any other event.
+    uint32_t FFocusWindow = 0;
+    uint32_t FFocusTime = 0;
 };
 
 } // namespace screen

@@ -58,6 +58,10 @@ std::optional<vcl::TKey> KeyCode(SDL_Keycode key) {
         return vcl::VK_DOWN;
     case SDLK_DELETE:
         return vcl::VK_DELETE;
+    case SDLK_F10:
+        return vcl::VK_F10;
+    case SDLK_LALT: // the right Alt is AltGr, which types
+        return vcl::VK_MENU;
     default:
         return std::nullopt;
     }
@@ -77,6 +81,7 @@ uint32_t NativeWindowId(const SDL_Event& event) {
     case SDL_MOUSEWHEEL:
         return event.wheel.windowID;
     case SDL_KEYDOWN:
+    case SDL_KEYUP:
         return event.key.windowID;
     case SDL_TEXTINPUT:
         return event.text.windowID;
@@ -116,10 +121,12 @@ std::optional<TInputReport> ReadInput(const SDL_Event& event, Uint16& modifiers)
             event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
         report.Shift = Modifiers(modifiers);
         return report;
-    case SDL_KEYDOWN: {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
         const auto key = KeyCode(event.key.keysym.sym);
         if (!key) return std::nullopt;
-        report.Kind = TInputReport::TKind::Key;
+        report.Kind =
+            event.type == SDL_KEYDOWN ? TInputReport::TKind::Key : TInputReport::TKind::KeyUp;
         report.Key = *key;
         report.Shift = Modifiers(event.key.keysym.mod);
         return report;
@@ -148,6 +155,8 @@ void Deliver(const TInputReport& report, vcl::TCustomForm* form, vcl::TPoint scr
         return input.MouseWheel(form, screen, report.Notches, report.Shift);
     case TInputReport::TKind::Key:
         return input.KeyDown(form, report.Key, report.Shift);
+    case TInputReport::TKind::KeyUp:
+        return input.KeyUp(form, report.Key);
     case TInputReport::TKind::Text:
         return input.KeyPress(form, report.Text);
     }

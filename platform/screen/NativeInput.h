@@ -13,7 +13,7 @@
 namespace screen {
 
 struct TInputReport {
-    enum class TKind { Move, Down, Up, Wheel, Key, Text } Kind = TKind::Move;
+    enum class TKind { Move, Down, Up, Wheel, Key, KeyUp, Text } Kind = TKind::Move;
     int X = 0; // device pixels in the window
     int Y = 0;
     vcl::TMouseButton Button = vcl::mbLeft;

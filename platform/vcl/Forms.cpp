@@ -530,7 +530,7 @@ void TCustomForm::Paint(TCanvas& canvas) const {
     }
     const TRect menuBar = MenuBarRect();
     if (FMenu && !IntersectRect(clip, menuBar).IsEmpty())
-        PaintMenuBar(canvas, *FMenu->Items(), menuBar, FMenu->DroppedItem());
+        PaintMenuBar(canvas, *FMenu->Items(), menuBar, FMenu->DroppedItem(), FMenu->SelectedItem());
     canvas.Brush()->SetColor(Color());
     canvas.FillRect(client);
 }

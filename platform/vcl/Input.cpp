@@ -2,8 +2,10 @@
 
 #include "Forms.h"
 #include "Hints.h"
+#include "Menus.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vcl {
 
@@ -147,6 +149,7 @@ bool TInput::PressOutsidePopups(TPoint screen) {
 void TInput::MouseDown(TCustomForm* form, TPoint screen, TMouseButton button, TShiftState shift,
                        bool doubleClick) {
     FCursor = screen;
+    FAltAlone = false;
     if (PopupAt(screen)) {
         FButtons = FButtons + ButtonFlag(button); // the release inside it chooses
         return;
@@ -206,6 +209,9 @@ void TInput::MouseExit(TCustomForm* form) {
 }
 
 void TInput::KeyDown(TCustomForm* form, TKey key, TShiftState shift) {
+    FAltAlone = key == VK_MENU;
+    if (key == VK_MENU) return;
+    if (key == VK_F10 && shift.Empty()) return ToggleMenuBar(form);
     if (!FPopups.empty()) {
         TPopup* popup = FPopups.back();
         if (popup->PopupKeyDown(key)) return;
@@ -217,7 +223,7 @@ void TInput::KeyDown(TCustomForm* form, TKey key, TShiftState shift) {
     if (focused && focused->DoKeyDown(key, shift)) return;
     if (watch.Freed()) return;
     if (shift.Contains(ssAlt) && key != VK_TAB) {
-        AccessKey(*form, key);
+        if (!AccessKey(*form, key) && form->Menu()) form->Menu()->DropDownAccelerator(key);
         return;
     }
     if (key != VK_TAB) return;
@@ -233,6 +239,17 @@ void TInput::KeyDown(TCustomForm* form, TKey key, TShiftState shift) {
         next = count - 1;
     }
     order[static_cast<size_t>(next)]->SetFocus();
+}
+
+void TInput::KeyUp(TCustomForm* form, TKey key) {
+    if (key == VK_MENU && std::exchange(FAltAlone, false)) ToggleMenuBar(form);
+}
+
+void TInput::ToggleMenuBar(TCustomForm* form) {
+    if (BlockedByModal(form)) return;
+    const bool open = !FPopups.empty();
+    CloseAllPopups();
+    if (!open && form->Menu()) form->Menu()->SelectFirstItem();
 }
 
 void TInput::KeyPress(TCustomForm* form, const std::string& text) {

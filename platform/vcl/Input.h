@@ -74,7 +74,12 @@ public:
     // The mouse left `form`'s window: the control under it is left.
     void MouseExit(TCustomForm* form);
     // A key went down on `form`'s window; its focused control, or the open popup, takes it.
+    // Alt and a letter is an access key: of a control's caption, else of the form's menu bar.
+    // F10 selects the menu bar's first item, or leaves the bar.
     void KeyDown(TCustomForm* form, TKey key, TShiftState shift);
+    // A key went up: Alt released with no other key or press since it went down does what F10
+    // does.
+    void KeyUp(TCustomForm* form, TKey key);
     // Text typed on `form`'s window (UTF-8), for the focused control.
     void KeyPress(TCustomForm* form, const std::string& text);
 
@@ -112,6 +117,9 @@ private:
     void SetMouseControl(TControl* control);
     // Closes the open popups, the newest first.
     void CloseAllPopups();
+    // F10 or Alt alone: the open popups close (and with them a menu bar's menu or selection);
+    // when none was open, the first item of `form`'s menu bar is selected.
+    void ToggleMenuBar(TCustomForm* form);
     // A button went down outside the open popups: they close and the hint is cancelled. True
     // when the press was on what one of them opens from, so that it does no more.
     bool PressOutsidePopups(TPoint screen);
@@ -120,6 +128,7 @@ private:
     TControl* FCapture = nullptr;
     TShiftState FButtons; // the buttons held now (ssLeft, ssRight, ssMiddle)
     TPoint FCursor;
+    bool FAltAlone = false; // Alt is down, and no other key or button went down since
     std::vector<TPopup*> FPopups;
     THintWindow* FHintWindow = nullptr; // owned by the application
 };

@@ -9,6 +9,7 @@ using TKey = uint16_t;
 constexpr TKey VK_BACK = 8;
 constexpr TKey VK_TAB = 9;
 constexpr TKey VK_RETURN = 13;
+constexpr TKey VK_MENU = 18; // Alt
 constexpr TKey VK_ESCAPE = 27;
 constexpr TKey VK_SPACE = 32;
 constexpr TKey VK_PRIOR = 33;
@@ -20,6 +21,7 @@ constexpr TKey VK_UP = 38;
 constexpr TKey VK_RIGHT = 39;
 constexpr TKey VK_DOWN = 40;
 constexpr TKey VK_DELETE = 46;
+constexpr TKey VK_F10 = 121;
 // Letters and digits are their upper-case characters ('A' .. 'Z', '0' .. '9').
 
 } // namespace vcl

@@ -24,6 +24,13 @@ TPoint OnScreen(TPoint origin, TPoint size, std::optional<int> otherSide) {
 }
 } // namespace
 
+char MenuKey(std::string_view caption) {
+    if (caption.find('&') != std::string_view::npos) return HotkeyOf(caption);
+    return caption.empty()
+               ? '\0'
+               : static_cast<char>(std::toupper(static_cast<unsigned char>(caption[0])));
+}
+
 TMenuPopup::TMenuPopup(TMenuItem& items, TPoint origin, std::function<void()> closeLevel,
                        std::function<void(int)> stepMenu, std::optional<int> otherSide)
     : FItems(items), FSize(MenuPopupSize(items)), FCloseLevel(std::move(closeLevel)),
@@ -130,23 +137,22 @@ bool TMenuPopup::PopupKeyDown(TKey key) {
     case VK_RETURN:
         Choose(FHighlight);
         return true;
+    case VK_ESCAPE:
+        if (!FStepMenu) return false; // the popup closes
+        FStepMenu(0);                 // frees this level
+        return true;
     default:
         return TypedKey(key);
     }
 }
 
 bool TMenuPopup::TypedKey(TKey key) {
-    // An item answers to its caption's access key, or without one to its first letter.
     const std::vector<TMenuItem*> shown = Shown();
     std::vector<int> answering;
     for (int i = 0; i < static_cast<int>(shown.size()); ++i) {
         const TMenuItem& item = *shown[static_cast<size_t>(i)];
         if (IsSeparator(item) || !item.Enabled()) continue;
-        const std::string& caption = item.Caption();
-        const char hotkey = caption.find('&') != std::string::npos
-                                ? HotkeyOf(caption)
-                                : static_cast<char>(std::toupper(static_cast<unsigned char>(
-                                      caption.empty() ? '\0' : caption[0])));
+        const char hotkey = MenuKey(item.Caption());
         if (hotkey != 0 && static_cast<TKey>(static_cast<unsigned char>(hotkey)) == key)
             answering.push_back(i);
     }
@@ -168,5 +174,30 @@ bool TMenuPopup::TypedKey(TKey key) {
 }
 
 void TMenuPopup::PaintPopup(TCanvas& canvas) const { PaintMenuPopup(canvas, FItems, FHighlight); }
+
+TMenuBarSelection::TMenuBarSelection(TMainMenu& menu, TMenuItem& item) : FMenu(menu), FItem(item) {
+    Input().PopupOpened(this);
+}
+
+const TCustomForm* TMenuBarSelection::PopupForm() const { return FMenu.Form(); }
+
+bool TMenuBarSelection::PopupKeyDown(TKey key) {
+    switch (key) {
+    case VK_LEFT:
+    case VK_RIGHT:
+        FMenu.SelectNext(key == VK_RIGHT ? 1 : -1); // frees this selection
+        return true;
+    case VK_DOWN:
+    case VK_UP:
+    case VK_RETURN:
+        FMenu.DropDownFirst(&FItem); // frees this selection
+        return true;
+    case VK_ESCAPE:
+        return false; // the popup closes
+    default:
+        FMenu.DropDownAccelerator(key);
+        return true; // the bar takes every key while it is selected
+    }
+}
 
 } // namespace vcl

@@ -10,15 +10,21 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace vcl {
+
+// The key an item of a menu or a menu bar answers to: its caption's access key, or without one
+// its first letter (upper case; 0 for none).
+char MenuKey(std::string_view caption);
 
 class TMenuPopup : public TPopup {
 public:
     // `items`: the item whose items it shows; `origin`: its top-left corner on the screen;
     // `closeLevel`: takes this level down (its opener frees it); `stepMenu`, for the menu of a
-    // menu bar: opens its neighbour on the bar instead (-1 the one left of it, 1 right).
+    // menu bar: opens its neighbour on the bar instead (-1 the one left of it, 1 right), or
+    // (0) closes it back to its item selected on the bar.
     // It stays on the screen: a level that would reach past the screen's right edge moves left
     // of it, or to `otherSide` (the left edge it takes on the other side of the level it opens
     // from), and one that would reach past the bottom moves up.
@@ -33,9 +39,9 @@ public:
     void PopupClick(TPoint screen) override;
     // Up and Down move the highlight, Right opens the highlighted item's level, Left closes
     // this level; on the first level of a menu bar's menu Left, and Right on an item without
-    // a level, open the neighbouring menu of the bar. Enter chooses. A letter or digit chooses
-    // the one item that answers to it (opening its level, if it has one), or moves the
-    // highlight to the next of several.
+    // a level, open the neighbouring menu of the bar, and Escape goes back to the bar. Enter
+    // chooses. A letter or digit chooses the one item that answers to it (opening its level,
+    // if it has one), or moves the highlight to the next of several.
     bool PopupKeyDown(TKey key) override;
     void ClosePopup() override { FCloseLevel(); }
     // The form that owns the menu.
@@ -62,6 +68,27 @@ private:
     std::function<void()> FCloseLevel;
     std::function<void(int)> FStepMenu;
     std::unique_ptr<TMenuPopup> FNext; // the level opened from the highlighted item
+};
+
+// The keyboard's selection of an item on a menu bar while none of its menus is down (Alt or
+// F10 pressed alone): it takes the keys first and closes at a press anywhere, as a popup
+// does, but has no place of its own on the screen; the bar shows the item raised. Left and
+// Right select the neighbouring item, Down, Up and Enter drop the item's menu down, an
+// item's accelerator letter drops that item's menu down, Escape leaves the bar.
+class TMenuBarSelection : public TPopup {
+public:
+    TMenuBarSelection(TMainMenu& menu, TMenuItem& item);
+    TMenuItem& Item() const { return FItem; }
+
+    TRect PopupBounds() const override { return {}; }
+    bool PopupKeyDown(TKey key) override;
+    void ClosePopup() override { FMenu.CloseMenu(); }
+    const TCustomForm* PopupForm() const override;
+    void PaintPopup(TCanvas&) const override {}
+
+private:
+    TMainMenu& FMenu;
+    TMenuItem& FItem;
 };
 
 } // namespace vcl

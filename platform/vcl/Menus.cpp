@@ -141,6 +141,7 @@ TMainMenu::TMainMenu(TComponent* AOwner) : TMenu(AOwner) {}
 
 TMainMenu::~TMainMenu() {
     FOpen.reset();
+    FSelection.reset();
     if (FForm && !FForm->Destroying()) FForm->SetMenu(nullptr);
 }
 
@@ -159,21 +160,59 @@ void TMainMenu::DropDown(TMenuItem* item) {
 }
 
 void TMainMenu::StepMenu(int step) {
+    if (step == 0) return Select(FDropped);
     const int count = Items()->Count();
     const int from = FDropped ? FDropped->MenuIndex() : 0;
     for (int i = 1; i < count; ++i) {
         TMenuItem* next = Items()->Items(((from + step * i) % count + count) % count);
         if (!next->Visible() || !next->Enabled() || next->Count() == 0) continue;
-        DropDown(next);
-        if (FOpen) FOpen->PopupKeyDown(VK_DOWN);
-        return;
+        return DropDownFirst(next);
     }
 }
 
+void TMainMenu::DropDownFirst(TMenuItem* item) {
+    DropDown(item);
+    if (FOpen) FOpen->PopupKeyDown(VK_DOWN);
+}
+
+TMenuItem* TMainMenu::SelectedItem() const { return FSelection ? &FSelection->Item() : nullptr; }
+
+void TMainMenu::Select(TMenuItem* item) {
+    CloseMenu();
+    if (!FForm || !item) return;
+    FSelection = std::make_unique<TMenuBarSelection>(*this, *item);
+    InvalidateBar();
+}
+
+void TMainMenu::SelectFirstItem() {
+    for (int i = 0; i < Items()->Count(); ++i)
+        if (Items()->Items(i)->Visible()) return Select(Items()->Items(i));
+}
+
+void TMainMenu::SelectNext(int step) {
+    const int count = Items()->Count();
+    const int from = SelectedItem() ? SelectedItem()->MenuIndex() : 0;
+    for (int i = 1; i <= count; ++i) {
+        TMenuItem* next = Items()->Items(((from + step * i) % count + count) % count);
+        if (next->Visible()) return Select(next);
+    }
+}
+
+bool TMainMenu::DropDownAccelerator(TKey key) {
+    for (int i = 0; i < Items()->Count(); ++i) {
+        TMenuItem* item = Items()->Items(i);
+        if (!item->Visible() || MenuKey(item->Caption()) != static_cast<char>(key)) continue;
+        DropDownFirst(item);
+        return true;
+    }
+    return false;
+}
+
 void TMainMenu::CloseMenu() {
-    if (!FDropped) return;
+    if (!FDropped && !FSelection) return;
     FDropped = nullptr;
     FOpen.reset();
+    FSelection.reset();
     InvalidateBar();
 }
 

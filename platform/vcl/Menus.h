@@ -12,6 +12,7 @@ namespace vcl {
 
 class TCustomForm;
 class TMenu;
+class TMenuBarSelection;
 class TMenuPopup;
 
 class TMenuItem : public TComponent {
@@ -97,7 +98,9 @@ private:
 };
 
 // The menu of a form's menu bar. A left press on a top-level item of the bar drops its items
-// down below it, the item shown pressed, until one is chosen or the menu is closed.
+// down below it, the item shown pressed, until one is chosen or the menu is closed. The
+// keyboard reaches it too: Alt or F10 alone selects the bar's first item (MenuPopup.h), Alt
+// and an item's accelerator drops that item's menu down.
 class TMainMenu : public TMenu {
     VCL_DECLARE_CLASS(TMainMenu, TMenu)
 public:
@@ -112,16 +115,32 @@ public:
     void ItemsChanged() override;
     // The top-level item whose drop-down is open, or nothing.
     TMenuItem* DroppedItem() const { return FDropped; }
+    // The top-level item the keyboard selected while no menu is down, or nothing.
+    TMenuItem* SelectedItem() const;
+    // Selects the bar's first visible item, so that the bar takes the keys.
+    void SelectFirstItem();
+    // Drops down the menu of the visible top-level item whose accelerator is `key` (the letter
+    // its caption marks, or the first letter of a caption that marks none), its first item
+    // highlighted. False when no item has it.
+    bool DropDownAccelerator(TKey key);
 
 private:
     friend class TCustomForm;
+    friend class TMenuBarSelection;
+    TCustomForm* Form() const { return FForm; }
     void InvalidateBar() const;
     // Opens the next menu of the bar in that direction (-1 left, 1 right) that can drop down,
-    // its first item highlighted.
+    // its first item highlighted; 0: closes the open menu, its item selected on the bar.
     void StepMenu(int step);
+    // Selects the next visible item of the bar in that direction (-1 left, 1 right).
+    void SelectNext(int step);
+    void Select(TMenuItem* item);
+    // Drops the menu of `item` down, its first item highlighted, as the keyboard opens it.
+    void DropDownFirst(TMenuItem* item);
     TCustomForm* FForm = nullptr; // the form whose menu bar shows it
     TMenuItem* FDropped = nullptr;
     std::unique_ptr<TMenuPopup> FOpen;
+    std::unique_ptr<TMenuBarSelection> FSelection;
 };
 
 // The height of a form's menu bar and of a row of a pop-up menu.
@@ -132,9 +151,10 @@ constexpr int MenuSeparatorHeight = 9;
 // The places of the visible items of `items` side by side on a menu bar filling `bar`; an
 // item that is not visible has an empty place.
 std::vector<TRect> MenuBarItemRects(const TMenuItem& items, const TRect& bar);
-// Draws those items on the bar, `dropped` (if any) pressed: its drop-down is open.
+// Draws those items on the bar, their accelerators underlined, `dropped` (if any) pressed: its
+// drop-down is open; `selected` (if any) raised: the keyboard selected it.
 void PaintMenuBar(TCanvas& canvas, const TMenuItem& items, const TRect& bar,
-                  const TMenuItem* dropped = nullptr);
+                  const TMenuItem* dropped = nullptr, const TMenuItem* selected = nullptr);
 // The size of the pop-up list of the visible items of `items`.
 TPoint MenuPopupSize(const TMenuItem& items);
 // Draws that list at the canvas's origin: a raised frame, the captions with the check mark of

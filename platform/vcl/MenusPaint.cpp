@@ -59,7 +59,7 @@ std::vector<TRect> MenuBarItemRects(const TMenuItem& items, const TRect& bar) {
 }
 
 void PaintMenuBar(TCanvas& canvas, const TMenuItem& items, const TRect& bar,
-                  const TMenuItem* dropped) {
+                  const TMenuItem* dropped, const TMenuItem* selected) {
     canvas.Brush()->SetStyle(bsSolid);
     canvas.Brush()->SetColor(clMenu);
     canvas.FillRect(bar);
@@ -76,6 +76,9 @@ void PaintMenuBar(TCanvas& canvas, const TMenuItem& items, const TRect& bar,
             place.Bottom -= 1;
             Frame3D(canvas, place, clBtnShadow, clBtnHighlight, 1);
             OffsetRect(place, 1, 1);
+        } else if (&item == selected) {
+            TRect edge = Rect(place.Left, place.Top + 1, place.Right, place.Bottom - 1);
+            Frame3D(canvas, edge, clBtnHighlight, clBtnShadow, 1);
         }
         DrawCaption(canvas, place, item.Caption(), {tfSingleLine, tfCenter, tfVerticalCenter},
                     item.Enabled());

@@ -432,6 +432,27 @@ TEST_F(LiveIde, AClickOnTheIdesMenuBarDropsItsMenuDownAndAClickElsewhereClosesIt
     ExpectSoon("ide.openMenu", "null");
 }
 
+TEST_F(LiveIde, TheKeyboardOpensTheIdesMenuBar) {
+    const WindowGeometry main = Ide->WaitForWindow("Delphi 7");
+    // A click gives the main form the keys, the pointer right of where its menus drop down.
+    Click(main, 500, 100);
+    Ide->Xdotool({"windowfocus", "--sync", main.Id});
+    // Alt and an item's marked letter drop its menu down; Right opens the next one; Escape
+    // goes back to the bar and a second leaves it.
+    Ide->Xdotool({"key", "alt+e"});
+    ExpectSoon("ide.openMenu", "\"Edit\"");
+    Ide->Xdotool({"key", "Right"});
+    ExpectSoon("ide.openMenu", "\"Search\"");
+    Ide->Xdotool({"key", "Escape", "Escape"});
+    ExpectSoon("ide.openMenu", "null");
+    // Alt alone selects the first item, Down drops its menu.
+    Ide->Xdotool({"key", "alt"});
+    Ide->Xdotool({"key", "Down"});
+    ExpectSoon("ide.openMenu", "\"File\"");
+    Ide->Xdotool({"key", "F10"});
+    ExpectSoon("ide.openMenu", "null");
+}
+
 // On a display larger than the screen of a run without one, the windows take their places on
 // the display's screen: a place saved beyond the smaller screen comes back as it was saved, the
 // about box centres on the display, a designer opens right of its middle, and the screen's

@@ -975,7 +975,8 @@ TEST_F(InputFixture, APressOnAnItemOfTheMenuBarDropsItsMenuDownBelowIt) {
     EXPECT_EQ(Events, std::vector<std::string>{"Browser"});
     EXPECT_EQ(menu->DroppedItem(), nullptr);
     // Right on an entry without a level of its own, and Left, open the neighbouring menu
-    // that has items (past the ends too); Escape closes it without a choice.
+    // that has items (past the ends too); Escape closes it without a choice, back to its item
+    // selected on the bar, and a second Escape leaves the bar.
     press({place.Left + 3, place.Top + 5});
     input.KeyDown(Form.get(), VK_DOWN, {});
     input.KeyDown(Form.get(), VK_RIGHT, {});
@@ -987,6 +988,9 @@ TEST_F(InputFixture, APressOnAnItemOfTheMenuBarDropsItsMenuDownBelowIt) {
     press({place.Left + 3, place.Top + 5});
     input.KeyDown(Form.get(), VK_ESCAPE, {});
     EXPECT_EQ(menu->DroppedItem(), nullptr);
+    EXPECT_EQ(menu->SelectedItem(), view);
+    input.KeyDown(Form.get(), VK_ESCAPE, {});
+    EXPECT_EQ(menu->SelectedItem(), nullptr);
     EXPECT_TRUE(input.Popups().empty());
     // Hiding or disabling the open item of the bar closes its menu, as a change of its entries
     // does; so does hiding one of its entries.
@@ -1015,6 +1019,87 @@ TEST_F(InputFixture, APressOnAnItemOfTheMenuBarDropsItsMenuDownBelowIt) {
     press({place.Left + 3, place.Top + 5});
     menu->Free();
     EXPECT_EQ(Form->Menu(), nullptr);
+    EXPECT_TRUE(input.Popups().empty());
+}
+
+TEST_F(InputFixture, TheKeyboardSelectsOnTheMenuBarAndOpensItsMenusByTheirAccelerators) {
+    ShowForm();
+    auto* menu = new TMainMenu(Form.get());
+    Form->SetMenu(menu);
+    TMenuItem* file = Entry(menu->Items(), "&File");
+    Entry(file, "&Open");
+    Entry(file, "E&xit");
+    TMenuItem* view = Entry(menu->Items(), "View"); // no letter marked: its first one serves
+    Entry(view, "Browser");
+    TMenuItem* help = Entry(menu->Items(), "&Help");
+    Entry(help, "&About");
+    TInput& input = Input();
+    const auto key = [&](TKey k, TShiftState shift = {}) { input.KeyDown(Form.get(), k, shift); };
+    const auto alt = [&] {
+        key(VK_MENU, {ssAlt});
+        input.KeyUp(Form.get(), VK_MENU);
+    };
+
+    // Alt alone and F10 select the first item, and leave the bar again.
+    alt();
+    EXPECT_EQ(menu->SelectedItem(), file);
+    EXPECT_EQ(menu->DroppedItem(), nullptr);
+    alt();
+    EXPECT_EQ(menu->SelectedItem(), nullptr);
+    EXPECT_TRUE(input.Popups().empty());
+    key(VK_F10);
+    EXPECT_EQ(menu->SelectedItem(), file);
+    // The selected item shows raised; Left and Right move along the bar, past its ends.
+    Form->Update();
+    const TRect place = Form->MenuBarItemRect(file);
+    EXPECT_EQ(Form->BackBuffer().Pixel(place.Left, place.Top + 1), ColorToRGB(clBtnHighlight));
+    key(VK_LEFT);
+    EXPECT_EQ(menu->SelectedItem(), help);
+    key(VK_RIGHT);
+    key(VK_RIGHT);
+    EXPECT_EQ(menu->SelectedItem(), view);
+    // While selected, the bar takes the keys: typing reaches no control.
+    key('Z');
+    EXPECT_EQ(menu->SelectedItem(), view);
+    // Down drops its menu, the first entry highlighted (Enter chooses it); Escape goes back to
+    // the bar.
+    key(VK_DOWN);
+    EXPECT_EQ(menu->DroppedItem(), view);
+    key(VK_ESCAPE);
+    EXPECT_EQ(menu->SelectedItem(), view);
+    key(VK_DOWN);
+    key(VK_RETURN);
+    EXPECT_EQ(Events, std::vector<std::string>{"Browser"});
+    key(VK_F10);
+    key(VK_RIGHT);
+    // A letter drops the menu of the item it marks; in the menu, a letter chooses its entry.
+    key('F');
+    EXPECT_EQ(menu->DroppedItem(), file);
+    key('X');
+    EXPECT_EQ(Events, (std::vector<std::string>{"Browser", "E&xit"}));
+    EXPECT_TRUE(input.Popups().empty());
+    // Alt and a letter, from nowhere on the bar: the marked letter, or the first of a caption
+    // that marks none; Alt alone closes the menu.
+    key('H', {ssAlt});
+    EXPECT_EQ(menu->DroppedItem(), help);
+    key('V', {ssAlt});
+    EXPECT_EQ(menu->DroppedItem(), view);
+    alt();
+    EXPECT_EQ(menu->DroppedItem(), nullptr);
+    EXPECT_TRUE(input.Popups().empty());
+    // Alt that went with another key, or a press, selects nothing when it goes up; a press
+    // leaves the bar.
+    key(VK_MENU, {ssAlt});
+    key('Q', {ssAlt});
+    input.KeyUp(Form.get(), VK_MENU);
+    EXPECT_EQ(menu->SelectedItem(), nullptr);
+    key(VK_MENU, {ssAlt});
+    PressAndRelease(OnForm(150, 150));
+    input.KeyUp(Form.get(), VK_MENU);
+    EXPECT_EQ(menu->SelectedItem(), nullptr);
+    key(VK_F10);
+    PressAndRelease(OnForm(150, 150));
+    EXPECT_EQ(menu->SelectedItem(), nullptr);
     EXPECT_TRUE(input.Popups().empty());
 }
 
