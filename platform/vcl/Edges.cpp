@@ -61,6 +61,13 @@ void DrawArrow(TCanvas& canvas, const TRect& rect, TArrowDirection direction, TC
     }
 }
 
+void DrawDisabledArrow(TCanvas& canvas, const TRect& rect, TArrowDirection direction) {
+    TRect lit = rect;
+    OffsetRect(lit, 1, 1);
+    DrawArrow(canvas, lit, direction, clBtnHighlight);
+    DrawArrow(canvas, rect, direction, clBtnShadow);
+}
+
 void DrawCheckMark(TCanvas& canvas, const TRect& rect, TColor color) {
     // A tick 7 pixels wide and 3 thick: down two steps, then up four.
     const int x = rect.Left + (rect.Width() - 7) / 2, y = rect.Top + (rect.Height() - 7) / 2;

@@ -18,6 +18,8 @@ void DrawButtonFace(TCanvas& canvas, TRect rect, bool pressed);
 enum class TArrowDirection { Up, Down, Left, Right };
 // A small filled triangle (a drop-down or scroll arrow, a submenu's mark), centred in `rect`.
 void DrawArrow(TCanvas& canvas, const TRect& rect, TArrowDirection direction, TColor color);
+// That arrow greyed, for what cannot be used now: etched in shadow over highlight.
+void DrawDisabledArrow(TCanvas& canvas, const TRect& rect, TArrowDirection direction);
 // The tick of a checked box or menu item, centred in `rect`.
 void DrawCheckMark(TCanvas& canvas, const TRect& rect, TColor color);
 // A scroll bar down the right of `rect`: the arrows, the track and the thumb for `position` of

@@ -196,7 +196,9 @@ void TInput::MouseUp(TCustomForm* form, TPoint screen, TMouseButton button, TShi
 
 void TInput::MouseWheel(TCustomForm* form, TPoint screen, int notches, TShiftState) {
     FCursor = screen;
-    // The open popup takes the wheel as it takes the keys, wherever the mouse is.
+    // An open popup takes the wheel as it takes the keys, wherever the mouse is: the one under
+    // it (a menu's level), or else the newest.
+    if (TPopup* popup = PopupAt(screen)) return popup->PopupMouseWheel(notches);
     if (!FPopups.empty()) return FPopups.back()->PopupMouseWheel(notches);
     if (BlockedByModal(form)) return;
     // The control under the mouse scrolls, or the nearest around it that can.

@@ -35,7 +35,8 @@ public:
     virtual void PopupClick(TPoint /*screen*/) {}
     // True when the popup used the key.
     virtual bool PopupKeyDown(TKey /*key*/) { return false; }
-    // Notches of the mouse wheel while it is open (positive: away from the user, up).
+    // Notches of the mouse wheel over it, or anywhere while it is the newest open (positive:
+    // away from the user, up).
     virtual void PopupMouseWheel(int /*notches*/) {}
     // Closes it without a choice (Escape, a press elsewhere); it leaves the open popups itself.
     virtual void ClosePopup() = 0;

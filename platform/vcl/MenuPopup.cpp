@@ -12,8 +12,16 @@ namespace {
 constexpr int Edge = 2; // the raised frame; the rows start a pixel inside it
 
 bool IsSeparator(const TMenuItem& item) { return item.Caption() == "-"; }
-int RowHeight(const TMenuItem& item) {
-    return IsSeparator(item) ? MenuSeparatorHeight : MenuRowHeight;
+
+// The first item of `shown` that is no separator from `from` on, going by `step` (1 or -1)
+// and round from the other end; -1 when there is none.
+int ItemFrom(const std::vector<TMenuItem*>& shown, int from, int step) {
+    const int count = static_cast<int>(shown.size());
+    for (int i = 0; i < count; ++i) {
+        const int index = ((from + i * step) % count + count) % count;
+        if (!IsSeparator(*shown[static_cast<size_t>(index)])) return index;
+    }
+    return -1;
 }
 
 TPoint OnScreen(TPoint origin, TPoint size, std::optional<int> otherSide) {
@@ -33,9 +41,14 @@ char MenuKey(std::string_view caption) {
 
 TMenuPopup::TMenuPopup(TMenuItem& items, TPoint origin, std::function<void()> closeLevel,
                        std::function<void(int)> stepMenu, std::optional<int> otherSide)
-    : FItems(items), FSize(MenuPopupSize(items)), FCloseLevel(std::move(closeLevel)),
-      FStepMenu(std::move(stepMenu)) {
+    : FItems(items), FSize(MenuPopupSize(items)), FScrollTimer(new TTimer(nullptr)),
+      FCloseLevel(std::move(closeLevel)), FStepMenu(std::move(stepMenu)) {
+    FCut = FSize.Y > Screen->Height();
+    FSize.Y = std::min(FSize.Y, Screen->Height());
     FOrigin = OnScreen(origin, FSize, otherSide);
+    FScrollTimer->SetEnabled(false);
+    FScrollTimer->SetInterval(ScrollInterval);
+    FScrollTimer->OnTimer = [this](TObject*) { ScrollTimerFired(); };
     Input().PopupOpened(this);
 }
 
@@ -49,11 +62,7 @@ std::vector<TMenuItem*> TMenuPopup::Shown() const {
 }
 
 TRect TMenuPopup::ItemRect(int index) const {
-    const std::vector<TMenuItem*> shown = Shown();
-    int top = Edge + 1;
-    for (int i = 0; i < index; ++i)
-        top += RowHeight(*shown[static_cast<size_t>(i)]);
-    return Rect(Edge, top, FSize.X - Edge, top + RowHeight(*shown[static_cast<size_t>(index)]));
+    return MenuPopupItemRects(FItems, FSize, FTop)[static_cast<size_t>(index)];
 }
 
 const TCustomForm* TMenuPopup::PopupForm() const {
@@ -66,11 +75,49 @@ TRect TMenuPopup::PopupBounds() const { return Bounds(FOrigin.X, FOrigin.Y, FSiz
 
 int TMenuPopup::ItemAt(TPoint screen) const {
     const TPoint p{screen.X - FOrigin.X, screen.Y - FOrigin.Y};
-    const int count = static_cast<int>(Shown().size());
-    for (int i = 0; i < count; ++i)
-        if (ItemRect(i).Contains(p)) return i;
+    const std::vector<TRect> places = MenuPopupItemRects(FItems, FSize, FTop);
+    for (size_t i = 0; i < places.size(); ++i)
+        if (places[i].Contains(p)) return static_cast<int>(i);
     return -1;
 }
+
+int TMenuPopup::ArrowAt(TPoint screen) const {
+    if (!FCut) return 0;
+    const TPoint p{screen.X - FOrigin.X, screen.Y - FOrigin.Y};
+    if (MenuScrollRow(FSize, false).Contains(p)) return -1;
+    return MenuScrollRow(FSize, true).Contains(p) ? 1 : 0;
+}
+
+bool TMenuPopup::CanScroll(int step) const {
+    if (!FCut) return false;
+    if (step < 0) return FTop > 0;
+    const std::vector<TRect> places = MenuPopupItemRects(FItems, FSize, FTop);
+    return FTop + 1 < static_cast<int>(places.size()) && places.back().IsEmpty();
+}
+
+void TMenuPopup::ScrollBy(int rows) {
+    const int step = rows < 0 ? -1 : 1;
+    bool scrolled = false;
+    for (; rows != 0 && CanScroll(step); rows -= step) {
+        FTop += step;
+        scrolled = true;
+    }
+    if (scrolled) FNext.reset();
+}
+
+void TMenuPopup::ScrollIntoView(int index) {
+    if (index < FTop) ScrollBy(index - FTop);
+    while (ItemRect(index).IsEmpty() && CanScroll(1))
+        ScrollBy(1);
+}
+
+void TMenuPopup::ScrollTimerFired() {
+    // The mouse may have gone on to another window without moving over this level again.
+    if (ArrowAt(Input().CursorPos()) != FScrollStep) return FScrollTimer->SetEnabled(false);
+    ScrollBy(FScrollStep);
+}
+
+void TMenuPopup::PopupMouseWheel(int notches) { ScrollBy(-notches * WheelScrollRows); }
 
 void TMenuPopup::Highlight(int index, bool openNext) {
     const std::vector<TMenuItem*> shown = Shown();
@@ -79,6 +126,7 @@ void TMenuPopup::Highlight(int index, bool openNext) {
         FHighlight = index;
         FNext.reset();
     }
+    if (index >= 0) ScrollIntoView(index);
     if (index < 0 || FNext || !openNext) return;
     TMenuItem& item = *shown[static_cast<size_t>(index)];
     if (item.Count() == 0 || !item.Enabled()) return;
@@ -99,6 +147,8 @@ void TMenuPopup::Choose(int index) {
 }
 
 void TMenuPopup::PopupMouseMove(TPoint screen) {
+    FScrollStep = ArrowAt(screen);
+    FScrollTimer->SetEnabled(FScrollStep != 0); // an enabled timer runs on as it is
     const int index = ItemAt(screen);
     // Leaving the items keeps the level opened from the last one, as a menu does.
     if (index >= 0) Highlight(index, true);
@@ -111,16 +161,19 @@ bool TMenuPopup::PopupKeyDown(TKey key) {
     const int count = static_cast<int>(shown.size());
     switch (key) {
     case VK_DOWN:
-    case VK_UP:
-        for (int step = 1; step <= count; ++step) {
-            const int from = FHighlight < 0 ? (key == VK_DOWN ? -1 : count) : FHighlight;
-            const int next = ((from + (key == VK_DOWN ? step : -step)) % count + count) % count;
-            if (!IsSeparator(*shown[static_cast<size_t>(next)])) {
-                Highlight(next, false);
-                break;
-            }
-        }
+    case VK_UP: {
+        const int step = key == VK_DOWN ? 1 : -1;
+        const int from = FHighlight < 0 ? (key == VK_DOWN ? -1 : count) : FHighlight;
+        if (const int next = ItemFrom(shown, from + step, step); next >= 0) Highlight(next, false);
         return true;
+    }
+    case VK_HOME:
+    case VK_END: {
+        const int step = key == VK_HOME ? 1 : -1;
+        if (const int next = ItemFrom(shown, key == VK_HOME ? 0 : count - 1, step); next >= 0)
+            Highlight(next, false);
+        return true;
+    }
     case VK_RIGHT:
         Highlight(FHighlight, true);
         if (FNext)
@@ -173,7 +226,9 @@ bool TMenuPopup::TypedKey(TKey key) {
     return true;
 }
 
-void TMenuPopup::PaintPopup(TCanvas& canvas) const { PaintMenuPopup(canvas, FItems, FHighlight); }
+void TMenuPopup::PaintPopup(TCanvas& canvas) const {
+    PaintMenuPopup(canvas, FItems, FHighlight, FSize.Y, FTop);
+}
 
 TMenuBarSelection::TMenuBarSelection(TMainMenu& menu, TMenuItem& item) : FMenu(menu), FItem(item) {
     Input().PopupOpened(this);

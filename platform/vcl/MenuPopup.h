@@ -1,11 +1,15 @@
 // A level of a pop-up menu open on the screen (not a public header: menus use it). Its visible
 // items stand in a column, the one under the mouse or reached with the arrow keys highlighted;
 // highlighting an item that has items of its own opens the next level beside it. A click on
-// any other item chooses it: the whole menu closes, then the item's Click runs.
+// any other item chooses it: the whole menu closes, then the item's Click runs. A level taller
+// than the screen is cut to the screen's height and scrolls its items between an arrow row at
+// its top and bottom: the mouse resting on an arrow row scrolls a row at a time, the wheel
+// scrolls, and the keys scroll the highlighted item into view.
 #pragma once
 
 #include "Input.h"
 #include "Menus.h"
+#include "Timer.h"
 
 #include <functional>
 #include <memory>
@@ -37,12 +41,14 @@ public:
     TRect PopupBounds() const override;
     void PopupMouseMove(TPoint screen) override;
     void PopupClick(TPoint screen) override;
-    // Up and Down move the highlight, Right opens the highlighted item's level, Left closes
-    // this level; on the first level of a menu bar's menu Left, and Right on an item without
-    // a level, open the neighbouring menu of the bar, and Escape goes back to the bar. Enter
-    // chooses. A letter or digit chooses the one item that answers to it (opening its level,
-    // if it has one), or moves the highlight to the next of several.
+    // Up and Down move the highlight, Home and End to the first and last item, Right opens the
+    // highlighted item's level, Left closes this level; on the first level of a menu bar's menu
+    // Left, and Right on an item without a level, open the neighbouring menu of the bar, and
+    // Escape goes back to the bar. Enter chooses. A letter or digit chooses the one item that
+    // answers to it (opening its level, if it has one), or moves the highlight to the next of
+    // several.
     bool PopupKeyDown(TKey key) override;
+    void PopupMouseWheel(int notches) override;
     void ClosePopup() override { FCloseLevel(); }
     // The form that owns the menu.
     const TCustomForm* PopupForm() const override;
@@ -50,12 +56,25 @@ public:
     void PaintPopup(TCanvas& canvas) const override;
 
     int Highlighted() const { return FHighlight; }
+    // The first visible item in view: above 0 when a cut level has scrolled.
+    int TopItem() const { return FTop; }
+    // How often the mouse resting on an arrow row scrolls a row, in milliseconds.
+    static constexpr uint32_t ScrollInterval = 50;
 
 private:
     std::vector<TMenuItem*> Shown() const;
-    // The item's place, in the popup's coordinates.
+    // The item's place, in the popup's coordinates; empty when it is scrolled out of view.
     TRect ItemRect(int index) const;
     int ItemAt(TPoint screen) const;
+    // The arrow row at `screen`: -1 the top one, 1 the bottom one, 0 none (or the level fits).
+    int ArrowAt(TPoint screen) const;
+    // Whether a step of a row up (-1) or down (1) would show more.
+    bool CanScroll(int step) const;
+    // Scrolls `rows` up (negative) or down as far as it can; the level opened from an item
+    // closes, as it stands beside where the item was.
+    void ScrollBy(int rows);
+    void ScrollIntoView(int index);
+    void ScrollTimerFired();
     // `openNext`: an item with items of its own opens its level too (the mouse does so).
     void Highlight(int index, bool openNext);
     void Choose(int index);
@@ -63,8 +82,12 @@ private:
     bool TypedKey(TKey key);
     TMenuItem& FItems;
     TPoint FOrigin;
-    TPoint FSize; // the items do not change while it is open (a change closes the menu)
+    TPoint FSize;      // the items do not change while it is open (a change closes the menu)
+    bool FCut = false; // shorter than its items: it scrolls
+    int FTop = 0;
     int FHighlight = -1;
+    TOwned<TTimer> FScrollTimer;
+    int FScrollStep = 0; // the arrow row the mouse rests on
     std::function<void()> FCloseLevel;
     std::function<void(int)> FStepMenu;
     std::unique_ptr<TMenuPopup> FNext; // the level opened from the highlighted item

@@ -157,11 +157,22 @@ void PaintMenuBar(TCanvas& canvas, const TMenuItem& items, const TRect& bar,
                   const TMenuItem* dropped = nullptr, const TMenuItem* selected = nullptr);
 // The size of the pop-up list of the visible items of `items`.
 TPoint MenuPopupSize(const TMenuItem& items);
+// The height of the arrow rows of a pop-up list cut shorter than its items.
+constexpr int MenuScrollRowHeight = 16;
+// The places of the visible items of `items` in a pop-up list of `size` (in its coordinates).
+// A list shorter than MenuPopupSize shows the whole rows that fit between its arrow rows, from
+// the visible item `top` on; an item outside them has an empty place.
+std::vector<TRect> MenuPopupItemRects(const TMenuItem& items, TPoint size, int top);
+// The arrow row at the top of such a list, or with `down` at its bottom.
+TRect MenuScrollRow(TPoint size, bool down);
 // Draws that list at the canvas's origin: a raised frame, the captions with the check mark of
 // a checked item, the default item in bold, "-" items as separators, an arrow for an item with
 // sub-items, disabled items greyed, and the visible item at `highlighted` (-1: none) in the
-// selection colours.
-void PaintMenuPopup(TCanvas& canvas, const TMenuItem& items, int highlighted = -1);
+// selection colours. A `height` below the list's own cuts it short: its items from `top` on
+// show between a scroll arrow row at the top and at the bottom, an arrow greyed when the list
+// cannot scroll further that way.
+void PaintMenuPopup(TCanvas& canvas, const TMenuItem& items, int highlighted = -1, int height = 0,
+                    int top = 0);
 
 // Popup records where it was shown and keeps the menu up until an item is clicked or the
 // menu is closed, so that input can choose an entry.

@@ -10,6 +10,9 @@ namespace vcl {
 namespace {
 
 bool IsSeparator(const TMenuItem& item) { return item.Caption() == "-"; }
+int RowHeight(const TMenuItem& item) {
+    return IsSeparator(item) ? MenuSeparatorHeight : MenuRowHeight;
+}
 
 std::vector<const TMenuItem*> VisibleItems(const TMenuItem& items) {
     std::vector<const TMenuItem*> visible;
@@ -17,6 +20,17 @@ std::vector<const TMenuItem*> VisibleItems(const TMenuItem& items) {
         if (items.Items(i)->Visible()) visible.push_back(items.Items(i));
     return visible;
 }
+
+int ItemsHeight(const std::vector<const TMenuItem*>& visible) {
+    int height = 0;
+    for (const TMenuItem* item : visible)
+        height += RowHeight(*item);
+    return height;
+}
+
+// A pop-up list's raised edge, and the pixel inside it above and below the rows.
+constexpr int Edge = 2;
+constexpr int Frame = Edge + 1;
 
 // The menu font for `item`: bold for the default item.
 void UseMenuFont(TCanvas& canvas, const TMenuItem& item) {
@@ -88,38 +102,67 @@ void PaintMenuBar(TCanvas& canvas, const TMenuItem& items, const TRect& bar,
 TPoint MenuPopupSize(const TMenuItem& items) {
     TBitmap measure;
     TCanvas& canvas = *measure.Canvas();
-    int width = 0, height = 0;
-    for (const TMenuItem* item : VisibleItems(items)) {
-        if (IsSeparator(*item)) {
-            height += MenuSeparatorHeight;
-            continue;
-        }
-        width = std::max(width, CaptionWidth(canvas, *item));
-        height += MenuRowHeight;
-    }
-    return {width + CheckColumn + ArrowColumn + 6, height + 6};
+    int width = 0;
+    const std::vector<const TMenuItem*> visible = VisibleItems(items);
+    for (const TMenuItem* item : visible)
+        if (!IsSeparator(*item)) width = std::max(width, CaptionWidth(canvas, *item));
+    return {width + CheckColumn + ArrowColumn + 6, ItemsHeight(visible) + 2 * Frame};
 }
 
-void PaintMenuPopup(TCanvas& canvas, const TMenuItem& items, int highlighted) {
-    const TPoint size = MenuPopupSize(items);
+TRect MenuScrollRow(TPoint size, bool down) {
+    const int top = down ? size.Y - Frame - MenuScrollRowHeight : Frame;
+    return Rect(Edge, top, size.X - Edge, top + MenuScrollRowHeight);
+}
+
+std::vector<TRect> MenuPopupItemRects(const TMenuItem& items, TPoint size, int top) {
+    const std::vector<const TMenuItem*> visible = VisibleItems(items);
+    const bool cut = size.Y < ItemsHeight(visible) + 2 * Frame;
+    int y = cut ? MenuScrollRow(size, false).Bottom : Frame;
+    const int bottom = cut ? MenuScrollRow(size, true).Top : size.Y - Frame;
+    std::vector<TRect> places(visible.size());
+    for (size_t i = cut ? static_cast<size_t>(std::max(top, 0)) : 0; i < visible.size(); ++i) {
+        const int height = RowHeight(*visible[i]);
+        if (y + height > bottom) break;
+        places[i] = Rect(Edge, y, size.X - Edge, y + height);
+        y += height;
+    }
+    return places;
+}
+
+void PaintMenuPopup(TCanvas& canvas, const TMenuItem& items, int highlighted, int height, int top) {
+    TPoint size = MenuPopupSize(items);
+    const bool cut = height > 0 && height < size.Y;
+    if (cut) size.Y = height;
     TRect r = Rect(0, 0, size.X, size.Y);
     DrawRaisedEdge(canvas, r);
     canvas.Brush()->SetColor(clMenu);
     canvas.FillRect(r);
-    int y = r.Top + 1;
+    const std::vector<TRect> places = MenuPopupItemRects(items, size, top);
+    if (cut) {
+        const struct {
+            TRect Row;
+            TArrowDirection Direction;
+            bool Enabled;
+        } arrows[] = {{MenuScrollRow(size, false), TArrowDirection::Up, top > 0},
+                      {MenuScrollRow(size, true), TArrowDirection::Down, places.back().IsEmpty()}};
+        for (const auto& arrow : arrows)
+            if (arrow.Enabled)
+                DrawArrow(canvas, arrow.Row, arrow.Direction, clMenuText);
+            else
+                DrawDisabledArrow(canvas, arrow.Row, arrow.Direction);
+    }
     int index = -1;
     for (const TMenuItem* item : VisibleItems(items)) {
-        ++index;
+        const TRect row = places[static_cast<size_t>(++index)];
+        if (row.IsEmpty()) continue;
         if (IsSeparator(*item)) {
             // An etched line: shadow over highlight, end to end.
             canvas.Brush()->SetColor(clBtnShadow);
-            canvas.FillRect(Rect(r.Left + 1, y + 3, r.Right - 1, y + 4));
+            canvas.FillRect(Rect(row.Left + 1, row.Top + 3, row.Right - 1, row.Top + 4));
             canvas.Brush()->SetColor(clBtnHighlight);
-            canvas.FillRect(Rect(r.Left + 1, y + 4, r.Right - 1, y + 5));
-            y += MenuSeparatorHeight;
+            canvas.FillRect(Rect(row.Left + 1, row.Top + 4, row.Right - 1, row.Top + 5));
             continue;
         }
-        const TRect row = Rect(r.Left, y, r.Right, y + MenuRowHeight);
         const bool lit = index == highlighted;
         if (lit) {
             canvas.Brush()->SetColor(clHighlight);
@@ -136,7 +179,6 @@ void PaintMenuPopup(TCanvas& canvas, const TMenuItem& items, int highlighted) {
         if (item->Count() > 0)
             DrawArrow(canvas, Rect(row.Right - ArrowColumn, row.Top, row.Right, row.Bottom),
                       TArrowDirection::Right, ink);
-        y += MenuRowHeight;
     }
 }
 

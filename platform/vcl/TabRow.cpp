@@ -144,14 +144,10 @@ void TTabRow::Paint(TCanvas& canvas, const TControl& control, int active) const 
                   {OnArrow(), TArrowDirection::Right, CanScrollOn()}};
     for (const auto& arrow : arrows) {
         DrawButtonFace(canvas, arrow.Button, false);
-        if (arrow.Enabled) {
+        if (arrow.Enabled)
             DrawArrow(canvas, arrow.Button, arrow.Direction, clBtnText);
-            continue;
-        }
-        TRect lit = arrow.Button;
-        OffsetRect(lit, 1, 1);
-        DrawArrow(canvas, lit, arrow.Direction, clBtnHighlight);
-        DrawArrow(canvas, arrow.Button, arrow.Direction, clBtnShadow);
+        else
+            DrawDisabledArrow(canvas, arrow.Button, arrow.Direction);
     }
 }
 

@@ -884,6 +884,112 @@ TEST_F(InputFixture, APopupMenuNearTheScreensEdgesStaysOnTheScreen) {
     menu->CloseMenu();
 }
 
+TEST_F(InputFixture, AMenuLevelTallerThanTheScreenScrollsItsLastItemIntoReach) {
+    const SmallScreen small;
+    TInput& input = Input();
+    const auto level = [&] { return static_cast<const TMenuPopup*>(input.Popups().back()); };
+    const auto wheelDown = [&] { input.MouseWheel(Form.get(), {20, 150}, -6, {}); };
+    const auto restOnBottomArrow = [&] {
+        input.MouseMove(Form.get(), {20, 300 - 3 - 8}, {});
+        App().AdvanceTime(TMenuPopup::ScrollInterval * 20);
+    };
+    const auto keys = [&](TKey key, int times) {
+        return [&input, this, key, times] {
+            for (int i = 0; i < times; ++i)
+                input.KeyDown(Form.get(), key, {});
+        };
+    };
+    // 12 pages fit the 300-pixel screen: no arrow rows; 30 do not: the level is the screen's
+    // height, 13 rows between arrow rows of 16, the last page in view with 17 scrolled by.
+    const struct {
+        const char* Name;
+        int Pages;
+        std::function<void()> Reach;
+        int Height, Top;
+    } cases[] = {
+        {"fits, End", 12, keys(VK_END, 1), 3 + 12 * 19 + 3, 0},
+        {"fits, wheel", 12, wheelDown, 3 + 12 * 19 + 3, 0},
+        {"End", 30, keys(VK_END, 1), 300, 17},
+        {"Up from none wraps to the last", 30, keys(VK_UP, 1), 300, 17},
+        {"Down to the last", 30, keys(VK_DOWN, 30), 300, 17},
+        {"wheel", 30, wheelDown, 300, 17},
+        {"resting on the bottom arrow", 30, restOnBottomArrow, 300, 17},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto* menu = new TPopupMenu(Form.get());
+        for (int i = 0; i < c.Pages; ++i)
+            Entry(menu->Items(), "Page " + std::to_string(i));
+        menu->Popup(10, 10);
+        const TRect bounds = level()->PopupBounds();
+        EXPECT_EQ(bounds.Height(), c.Height);
+        EXPECT_EQ(bounds.Top, c.Height == 300 ? 0 : 10);
+        c.Reach();
+        EXPECT_EQ(level()->TopItem(), c.Top);
+        // The last page is clicked at the place it scrolled to.
+        const int firstRow = bounds.Top + 3 + (c.Height == 300 ? MenuScrollRowHeight : 0);
+        const int lastRow = firstRow + (c.Pages - 1 - c.Top) * 19;
+        input.MouseMove(Form.get(), {bounds.Left + 20, lastRow + 9}, {});
+        EXPECT_EQ(level()->Highlighted(), c.Pages - 1);
+        PressAndRelease({bounds.Left + 20, lastRow + 9});
+        EXPECT_EQ(Events, std::vector<std::string>{"Page " + std::to_string(c.Pages - 1)});
+        EXPECT_TRUE(input.Popups().empty());
+        Events.clear();
+        menu->Free();
+    }
+}
+
+TEST_F(InputFixture, AScrolledMenuLevelScrollsByItsArrowRowsAndOpensTheNextLevelBesideTheRow) {
+    const SmallScreen small;
+    auto* menu = new TPopupMenu(Form.get());
+    for (int i = 0; i < 30; ++i) {
+        TMenuItem* page = Entry(menu->Items(), "Group " + std::to_string(i));
+        if (i == 20) Entry(page, "Inner");
+    }
+    TInput& input = Input();
+    menu->Popup(10, 10);
+    const auto* level = static_cast<const TMenuPopup*>(input.Popups().back());
+    const TRect bounds = level->PopupBounds();
+    const TPoint upArrow{bounds.Left + 20, 3 + 8}, downArrow{bounds.Left + 20, 300 - 3 - 8};
+    // Resting on an arrow row scrolls a row each interval, and stops where it cannot go on.
+    input.MouseMove(Form.get(), downArrow, {});
+    EXPECT_EQ(level->TopItem(), 0);
+    App().AdvanceTime(TMenuPopup::ScrollInterval);
+    EXPECT_EQ(level->TopItem(), 1);
+    App().AdvanceTime(TMenuPopup::ScrollInterval * 2);
+    EXPECT_EQ(level->TopItem(), 3);
+    input.MouseMove(Form.get(), upArrow, {});
+    App().AdvanceTime(TMenuPopup::ScrollInterval * 10);
+    EXPECT_EQ(level->TopItem(), 0);
+    // Off the arrow rows it stops: onto an item, or away from the menu altogether.
+    input.MouseMove(Form.get(), downArrow, {});
+    App().AdvanceTime(TMenuPopup::ScrollInterval);
+    input.MouseMove(Form.get(), {bounds.Left + 20, 3 + 16 + 9}, {});
+    App().AdvanceTime(TMenuPopup::ScrollInterval * 5);
+    EXPECT_EQ(level->TopItem(), 1);
+    EXPECT_EQ(level->Highlighted(), 1);
+    input.MouseMove(Form.get(), downArrow, {});
+    input.MouseMove(Form.get(), OnForm(250, 150), {});
+    App().AdvanceTime(TMenuPopup::ScrollInterval * 5);
+    EXPECT_EQ(level->TopItem(), 1);
+
+    // End shows the last row; group 20 then stands in row 3, and its level opens beside it.
+    input.KeyDown(Form.get(), VK_END, {});
+    ASSERT_EQ(level->TopItem(), 17);
+    const int group20 = 3 + 16 + 3 * 19;
+    input.MouseMove(Form.get(), {bounds.Left + 20, group20 + 9}, {});
+    ASSERT_EQ(input.Popups().size(), 2u);
+    EXPECT_EQ(input.Popups()[1]->PopupBounds().Top, group20 - 3);
+    // Scrolling moves the row away from that level: it closes. Home goes back to the top.
+    input.MouseWheel(Form.get(), downArrow, 1, {});
+    EXPECT_EQ(level->TopItem(), 17 - WheelScrollRows);
+    EXPECT_EQ(input.Popups().size(), 1u);
+    input.KeyDown(Form.get(), VK_HOME, {});
+    EXPECT_EQ(level->TopItem(), 0);
+    EXPECT_EQ(level->Highlighted(), 0);
+    menu->CloseMenu();
+}
+
 TEST_F(InputFixture, AFormThatHidesClosesItsPopupsAndItsHint) {
     auto* combo = Add<TComboBox>(Form.get(), Bounds(10, 10, 120, 21), "Combo");
     combo->Items()->SetText("Standard\nAdditional\n");

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using namespace vcl;
 
 namespace {
@@ -112,5 +115,55 @@ TEST_F(MenuTest, APopupListShowsTheDefaultInBoldTheCheckTheSeparatorAndTheSubmen
     for (int x = 3; x < size.X - 3; ++x) {
         ASSERT_EQ(picture.Pixel(x, line), ColorToRGB(clBtnShadow)) << x;
         ASSERT_EQ(picture.Pixel(x, line + 1), ColorToRGB(clBtnHighlight)) << x;
+    }
+}
+
+TEST_F(MenuTest, APopupListCutShortShowsAWindowOntoItsItemsBetweenArrowRows) {
+    auto* popup = new TPopupMenu(Form.get());
+    for (int i = 0; i < 30; ++i)
+        Item(popup->Items(), "Page " + std::to_string(i));
+    const int width = MenuPopupSize(*popup->Items()).X;
+    const auto blackIn = [](const TBitmap& picture, const TRect& area) {
+        int count = 0;
+        for (int y = area.Top; y < area.Bottom; ++y)
+            for (int x = area.Left; x < area.Right; ++x)
+                count += picture.Pixel(x, y) == ColorToRGB(clMenuText);
+        return count;
+    };
+    // 300 high: arrow rows of 16 inside the frame, 13 whole rows of items between them.
+    const TRect up = Bounds(2, 3, width - 4, MenuScrollRowHeight);
+    const TRect down = Bounds(2, 300 - 3 - MenuScrollRowHeight, width - 4, MenuScrollRowHeight);
+    const int firstRow = 3 + MenuScrollRowHeight;
+    const struct {
+        int Top;
+        bool UpLive, DownLive;
+    } cases[] = {{0, false, true}, {8, true, true}, {17, true, false}};
+    for (const auto& c : cases) {
+        TBitmap picture;
+        picture.SetSize(width, 300);
+        PaintMenuPopup(*picture.Canvas(), *popup->Items(), c.Top + 1, 300, c.Top);
+        // A live arrow is a black triangle of 7 + 5 + 3 + 1 pixels; a dead one is greyed.
+        EXPECT_EQ(blackIn(picture, up), c.UpLive ? 16 : 0) << c.Top;
+        EXPECT_EQ(blackIn(picture, down), c.DownLive ? 16 : 0) << c.Top;
+        EXPECT_GT(Ink(picture, up, clMenu), 0) << c.Top;
+        EXPECT_GT(Ink(picture, down, clMenu), 0) << c.Top;
+        // The item at Top fills the first row, the next (highlighted) the second; the room
+        // below the thirteenth row is left blank.
+        EXPECT_GT(Ink(picture, Bounds(20, firstRow, width - 40, MenuRowHeight), clMenu), 0)
+            << c.Top;
+        EXPECT_EQ(picture.Pixel(3, firstRow + MenuRowHeight + 1), ColorToRGB(clHighlight));
+        EXPECT_EQ(Ink(picture, Rect(2, firstRow + 13 * MenuRowHeight, width - 2, down.Top), clMenu),
+                  0)
+            << c.Top;
+        const std::vector<TRect> places = MenuPopupItemRects(*popup->Items(), {width, 300}, c.Top);
+        EXPECT_EQ(places[static_cast<size_t>(c.Top)],
+                  Bounds(2, firstRow, width - 4, MenuRowHeight));
+        if (c.DownLive)
+            EXPECT_TRUE(places[static_cast<size_t>(c.Top + 13)].IsEmpty());
+        else
+            EXPECT_FALSE(places.back().IsEmpty());
+        if (c.Top > 0) {
+            EXPECT_TRUE(places[static_cast<size_t>(c.Top - 1)].IsEmpty());
+        }
     }
 }
