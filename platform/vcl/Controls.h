@@ -349,6 +349,7 @@ protected:
 private:
     friend class TControl;
     friend class TMoveBatch;
+    friend class TShownChildren;
     friend class TPaintPass;
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);

@@ -48,8 +48,11 @@ private:
         FKeptFor = plain ? parent : nullptr;
         FStamp = plain ? parent->ChildLayoutStamp() : 0;
     }
+    // A child of `parent` that the parent's alignment leaves alone; without children that its
+    // alignment moves, the parent has none to tell from the others.
     static bool PlainChild(const TWinControl& parent, const TControl& control) {
-        return control.Parent() == &parent && !control.MovedByParent();
+        return control.Parent() == &parent &&
+               (parent.FMovedChildren == 0 || !control.MovedByParent());
     }
 
     std::vector<TControl*> FShown;
@@ -75,17 +78,19 @@ public:
     TMoveBatch(const TMoveBatch&) = delete;
     TMoveBatch& operator=(const TMoveBatch&) = delete;
 
-    // Inline: a layout calls it for every child, and a plain move is a few compares. Without
-    // children that its alignment moves, the parent has no plain move to tell from the others.
+    // Inline: a layout calls it for every child, and a plain move is a few compares.
     // A plain move skips SetBounds, so a class with its own SetBounds does not compile here.
     template <class Control> void Move(Control& control, int left, int top) {
         static_assert(UsesTheLibrarysSetBounds<Control>,
                       "a control with its own SetBounds must be moved through it");
-        if (FParent && control.FParent == FParent &&
-            (FParent->FMovedChildren == 0 || !control.MovedByParent()))
-            MovePlain(control, left, top);
-        else
+        if (FParent && TShownChildren::PlainChild(*FParent, control) && InRange(left) &&
+            InRange(top)) {
+            control.FLeft = left;
+            control.FTop = top;
+            FMoved = true;
+        } else {
             MoveAlone(control, left, top);
+        }
     }
 
     // Moves `children`, found for this batch's parent, into rows of `columns` cells (at least
@@ -95,15 +100,6 @@ public:
     void MoveInRows(const TShownChildren& children, int columns, int cellWidth, int cellHeight);
 
 private:
-    void MovePlain(TControl& control, int left, int top) {
-        if (InRange(left) && InRange(top)) {
-            control.FLeft = left;
-            control.FTop = top;
-            FMoved = true;
-        } else {
-            MoveAlone(control, left, top);
-        }
-    }
     // Marks the parent's client area.
     static void ChildrenMoved(TWinControl& parent);
     // The control's own SetBounds, size kept, its range error included; out of line and cold,
