@@ -1,6 +1,6 @@
 // The handlers of the command table, by area. Each raises EScriptError for input that names
-// nothing or does not fit; one that stands for a person's act on a window under the open modal
-// dialog refuses it (RequireNoDialog).
+// nothing or does not fit; the table marks those that stand for a person's act on a window
+// under the open modal dialog, which are refused before they run.
 #pragma once
 
 #include "Commands.h"

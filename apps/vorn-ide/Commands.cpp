@@ -2,6 +2,7 @@
 
 #include "CommandHandlers.h"
 #include "ScriptError.h"
+#include "WindowAccess.h"
 
 #include "ide/RawNotification.h"
 
@@ -21,20 +22,20 @@ const std::vector<TCommand>& CommandTable() {
         {"unload", 0, 0, "", "unload the package", Unload},
         {"terminate", 0, 0, "", "the IDE begins to shut down; packages stay loaded", Terminate},
         {"quit", 0, 0, "", "shut the IDE down: desktop saved, packages unloaded", Quit},
-        {"view", 0, 0, "", "choose \"Vorn Palette\" in the IDE's View menu", View},
-        {"close", 0, 0, "", "close the palette window", Close},
-        {"dock", 0, 0, "", "dock the palette window into the IDE's dock site", Dock},
-        {"float", 0, 0, "", "make the palette window float", Float},
-        {"resize", 2, 2, "WIDTH HEIGHT", "set the palette window's client size", Resize},
+        {"view", 0, 0, "", "choose \"Vorn Palette\" in the IDE's View menu", View, Refused},
+        {"close", 0, 0, "", "close the palette window", Close, Refused},
+        {"dock", 0, 0, "", "dock the palette window into the IDE's dock site", Dock, Refused},
+        {"float", 0, 0, "", "make the palette window float", Float, Refused},
+        {"resize", 2, 2, "WIDTH HEIGHT", "set the palette window's client size", Resize, Refused},
         {"click", 1, 1, "NAME", "click a control of the palette window or the open dialog", Click},
         {"release", 1, 5, "TOOL [shift] [ctrl] [alt] [left|right|middle]",
-         "release a mouse button over a grid button", Release},
+         "release a mouse button over a grid button", Release, Refused},
         {"hover", 1, 1, "TOOL|Panel_Buttons|ScrollBox",
-         "move the mouse over a grid button or the grid's background", Hover},
-        {"select-page", 1, 1, "PAGE", "choose a page in the page list", SelectPage},
-        {"dropdown", 0, 0, "", "open the page list", Dropdown},
+         "move the mouse over a grid button or the grid's background", Hover, Refused},
+        {"select-page", 1, 1, "PAGE", "choose a page in the page list", SelectPage, Refused},
+        {"dropdown", 0, 0, "", "open the page list", Dropdown, Refused},
         {"menu", 1, 2, "GROUP [PAGE]", "click a group entry of the page menu, or a page under it",
-         Menu},
+         Menu, Refused},
         {"type", 2, 2, "NAME TEXT",
          "type TEXT into an edit of the dialog or the palette window, a character at a time", Type},
         {"key", 2, 2, "NAME Enter|Escape", "press a key in a control", Key},
@@ -44,26 +45,27 @@ const std::vector<TCommand>& CommandTable() {
          Pick},
         {"tab", 1, 1, "NAME", "show a tab sheet of the dialog", Tab},
         {"close-box", 0, 0, "", "close the dialog with its close box", CloseBox},
-        {"ide-page", 1, 1, "PAGE", "click a tab of the IDE's palette", IdePage},
-        {"ide-tool", 1, 1, "TOOL", "select a tool in the IDE's palette", IdeTool},
-        {"ide-selector", 0, 0, "", "select the selector in the IDE's palette", IdeSelector},
+        {"ide-page", 1, 1, "PAGE", "click a tab of the IDE's palette", IdePage, Refused},
+        {"ide-tool", 1, 1, "TOOL", "select a tool in the IDE's palette", IdeTool, Refused},
+        {"ide-selector", 0, 0, "", "select the selector in the IDE's palette", IdeSelector,
+         Refused},
         {"ide-menu", 1, 1, "MENU",
          "click a menu on the IDE's menu bar: its items drop down, or close if they are down",
-         IdeMenu},
+         IdeMenu, Refused},
         {"fault", 2, 2, "NAME on|off",
          "take a part of the IDE away, or give it back, while it runs (see --help)", Fault},
         {"designer", 2, 4, "ACTION ROOT [NAME|OLD NEW]",
          "a form designer: open, activate, select, close; its items: delete ROOT NAME, modify, "
          "rename ROOT OLD NEW; its module: save, modified, destroy",
-         Designer},
+         Designer, Refused},
         {"drop", 0, 2, "[X Y]",
          "click on the active designer (at X, Y of its form's client area; else near its corner)",
-         Drop},
-        {"install", 1, 1, "FILE", "install a design package", Install},
-        {"uninstall", 1, 1, "FILE", "uninstall a design package", Uninstall},
-        {"compile", 1, 3, "FILE [code-insight] [fail]", "compile a project", Compile},
+         Drop, Refused},
+        {"install", 1, 1, "FILE", "install a design package", Install, Refused},
+        {"uninstall", 1, 1, "FILE", "uninstall a design package", Uninstall, Refused},
+        {"compile", 1, 3, "FILE [code-insight] [fail]", "compile a project", Compile, Refused},
         {"compile-begin", 1, 2, "FILE [code-insight]",
-         "start compiling a project: the before-compile notifications", CompileBegin},
+         "start compiling a project: the before-compile notifications", CompileBegin, Refused},
         {"compile-end", 1, 2, "FILE [fail]",
          "finish the latest running compile of FILE: the after-compile notifications", CompileEnd},
         {"file-notify", 2, 2, "KIND FILE",
@@ -130,7 +132,9 @@ const TCommand& FindCommand(const std::vector<std::string>& words) {
 }
 
 void RunCommand(TSession& session, const TScriptLine& line) {
-    FindCommand(line.Words).Run(session, TArgs(line.Words.begin() + 1, line.Words.end()));
+    const TCommand& command = FindCommand(line.Words);
+    if (command.UnderDialog == Refused) RequireNoDialog();
+    command.Run(session, TArgs(line.Words.begin() + 1, line.Words.end()));
 }
 
 void PrintHelp(std::ostream& out) {

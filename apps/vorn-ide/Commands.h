@@ -12,6 +12,10 @@ namespace vornide {
 class TSession;
 using TArgs = std::vector<std::string>;
 
+// What a command does while a modal dialog is up: a person's act on a window under it is
+// refused (RequireNoDialog) before the command runs.
+enum TUnderDialog { Allowed, Refused };
+
 struct TCommand {
     const char* Name;
     int MinArgs;
@@ -19,6 +23,7 @@ struct TCommand {
     const char* Arguments;
     const char* Help;
     void (*Run)(TSession& session, const TArgs& args);
+    TUnderDialog UnderDialog = Allowed;
 };
 
 const std::vector<TCommand>& CommandTable();

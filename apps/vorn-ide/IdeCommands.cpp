@@ -63,12 +63,10 @@ void Terminate(TSession& session, const TArgs&) { session.Ide().Terminate(); }
 void Quit(TSession& session, const TArgs&) { session.RequestQuit(); }
 
 void IdePage(TSession& session, const TArgs& args) {
-    RequireNoDialog();
     session.Ide().ClickPaletteTab(PageNamed(session.Ide(), args[0]));
 }
 
 void IdeTool(TSession& session, const TArgs& args) {
-    RequireNoDialog();
     // The palette answers a tool it does not have with an error: the script named no tool.
     try {
         if (args[0].size() > 1 && args[0][0] == '#')
@@ -80,13 +78,9 @@ void IdeTool(TSession& session, const TArgs& args) {
     }
 }
 
-void IdeSelector(TSession& session, const TArgs&) {
-    RequireNoDialog();
-    session.Ide().ClickSelector();
-}
+void IdeSelector(TSession& session, const TArgs&) { session.Ide().ClickSelector(); }
 
 void IdeMenu(TSession& session, const TArgs& args) {
-    RequireNoDialog();
     // A hidden or disabled main form takes no clicks.
     const vcl::TForm* main = session.Ide().MainForm();
     if (!main || !Usable(*main)) return;
@@ -104,7 +98,6 @@ void Fault(TSession& session, const TArgs& args) {
 }
 
 void Designer(TSession& session, const TArgs& args) {
-    RequireNoDialog();
     ide::TIde& ide = session.Ide();
     const std::string& action = args[0];
     const std::string& root = args[1];
@@ -153,7 +146,6 @@ void Designer(TSession& session, const TArgs& args) {
 }
 
 void Drop(TSession& session, const TArgs& args) {
-    RequireNoDialog();
     const vcl::TForm* form = session.Ide().ActiveDesignerForm();
     if (!form) throw EScriptError("no designer is open to drop on");
     if (args.empty()) return session.Ide().Drop();
@@ -173,21 +165,18 @@ bool Listed(const TSession& session, const std::string& file) {
 }
 
 void Install(TSession& session, const TArgs& args) {
-    RequireNoDialog();
     if (Listed(session, args[0]))
         throw EScriptError("the package " + ide::PackageName(args[0]) + " is installed already");
     session.Ide().InstallPackage(args[0]);
 }
 
 void Uninstall(TSession& session, const TArgs& args) {
-    RequireNoDialog();
     if (!Listed(session, args[0]))
         throw EScriptError("the package " + ide::PackageName(args[0]) + " is not installed");
     session.Ide().UninstallPackage(args[0]);
 }
 
 void Compile(TSession& session, const TArgs& args) {
-    RequireNoDialog();
     bool codeInsight = false;
     bool fail = false;
     for (auto flag = args.begin() + 1; flag != args.end(); ++flag) {
@@ -202,7 +191,6 @@ void Compile(TSession& session, const TArgs& args) {
 }
 
 void CompileBegin(TSession& session, const TArgs& args) {
-    RequireNoDialog();
     session.Ide().BeginCompile(args[0], Flag(args, "compile-begin", "code-insight"));
 }
 

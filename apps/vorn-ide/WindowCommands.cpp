@@ -62,7 +62,6 @@ int ItemNamed(const vcl::TMenuItem& parent, const std::string& word, const std::
 } // namespace
 
 void View(TSession& session, const TArgs&) {
-    RequireNoDialog();
     const std::vector<std::string> items = session.Ide().ViewMenuCaptions();
     const int count = static_cast<int>(items.size());
     const int item = FindItem(
@@ -70,23 +69,13 @@ void View(TSession& session, const TArgs&) {
     session.Ide().ViewMenuItemClick(items[item]);
 }
 
-void Dock(TSession& session, const TArgs&) {
-    RequireNoDialog();
-    session.Ide().DockWindow(&DockableWindow(session));
-}
+void Dock(TSession& session, const TArgs&) { session.Ide().DockWindow(&DockableWindow(session)); }
 
-void Float(TSession& session, const TArgs&) {
-    RequireNoDialog();
-    session.Ide().FloatWindow(&DockableWindow(session));
-}
+void Float(TSession& session, const TArgs&) { session.Ide().FloatWindow(&DockableWindow(session)); }
 
-void Close(TSession& session, const TArgs&) {
-    RequireNoDialog();
-    Window(session).Close();
-}
+void Close(TSession& session, const TArgs&) { Window(session).Close(); }
 
 void Resize(TSession& session, const TArgs& args) {
-    RequireNoDialog();
     vcl::TCustomForm& window = Window(session);
     // The size with the frame must stay in the window library's range.
     const int frameWidth = window.Width() - window.ClientWidth();
@@ -101,7 +90,6 @@ void Click(TSession& session, const TArgs& args) {
 }
 
 void Release(TSession& session, const TArgs& args) {
-    RequireNoDialog();
     const TMouseInput input = ReadMouseInput(TArgs(args.begin() + 1, args.end()));
     vcl::TSpeedButton& button = FindGridButton(Window(session), args[0]);
     if (Usable(button))
@@ -109,7 +97,6 @@ void Release(TSession& session, const TArgs& args) {
 }
 
 void Hover(TSession& session, const TArgs& args) {
-    RequireNoDialog();
     vcl::TCustomForm& window = Window(session);
     vcl::TControl* target = nullptr;
     if (args[0] == "Panel_Buttons" || args[0] == "ScrollBox")
@@ -123,7 +110,6 @@ void Hover(TSession& session, const TArgs& args) {
 }
 
 void SelectPage(TSession& session, const TArgs& args) {
-    RequireNoDialog();
     auto& list = RequirePart<vcl::TComboBox>(Window(session), "ComboBox_Tabs");
     const vcl::TStrings& items = *list.Items();
     const int index = FindItem(
@@ -132,13 +118,11 @@ void SelectPage(TSession& session, const TArgs& args) {
 }
 
 void Dropdown(TSession& session, const TArgs&) {
-    RequireNoDialog();
     auto& list = RequirePart<vcl::TComboBox>(Window(session), "ComboBox_Tabs");
     if (Usable(list)) list.DropDown();
 }
 
 void Menu(TSession& session, const TArgs& args) {
-    RequireNoDialog();
     const auto& menu = RequirePart<vcl::TPopupMenu>(Window(session), "PopupMenu_Pages");
     vcl::TMenuItem* item = menu.Items()->Items(ItemNamed(*menu.Items(), args[0], "group"));
     if (args.size() > 1) item = item->Items(ItemNamed(*item, args[1], "page"));
