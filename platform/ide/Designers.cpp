@@ -248,7 +248,7 @@ void TDesigners::Rename(const std::string& root, const std::string& oldName,
                         const std::string& newName) {
     TFormDesigner& designer = Find(root);
     FindItem(designer, oldName).SetName(newName);
-    designer.Form().Invalidate(); // a box shows the name
+    designer.Form().Invalidate(); // a designed empty list box shows its name
     ItemsModified(designer);
 }
 

@@ -94,8 +94,7 @@ void TPaintPass::PaintControl(const TControl& control, TPoint origin, const TRec
 
 void TPaintPass::PaintOwn(const TControl& control, TPoint origin, const TRect& area) {
     FCanvas.SetViewport(origin, area);
-    // Each control starts from the same tools: its font, a solid brush in its colour, a black
-    // pen.
+    // Each control starts from the same tools: its font, a solid brush in its colour, a black pen.
     FCanvas.Font()->Assign(control.Font());
     FCanvas.Brush()->SetStyle(bsSolid);
     FCanvas.Brush()->SetColor(control.Color());
@@ -106,11 +105,11 @@ void TPaintPass::PaintOwn(const TControl& control, TPoint origin, const TRect& a
 }
 
 void TPaintPass::Reach(const TWinControl& parent, TPoint clientOrigin, const TRect& clip) {
-    // By the bounds alone: a grid of hundreds of buttons is passed over by them, read straight
-    // from the list of children.
+    // By the bounds first: a grid of hundreds of buttons is passed over by them, read straight
+    // from the list of children. A hidden child paints and covers nothing.
     for (const TControl* child : parent.FControls) {
         const TPoint at{clientOrigin.X + child->Left(), clientOrigin.Y + child->Top()};
-        if (!Outside(*child, at, clip)) FReached.push_back({child, at});
+        if (!Outside(*child, at, clip) && child->Visible()) FReached.push_back({child, at});
     }
 }
 
@@ -118,9 +117,7 @@ size_t TPaintPass::CoveringWindowed(size_t first, size_t end, const TRect& area)
     // The topmost: the windowed children above it still paint over it.
     for (size_t i = end; i > first; --i) {
         const auto [child, at] = FReached[i - 1];
-        if (Covers(*child, at, area) && child->AsWinControl() && child->Visible() &&
-            child->Opaque())
-            return i - 1;
+        if (Covers(*child, at, area) && child->AsWinControl() && child->Opaque()) return i - 1;
     }
     return end;
 }
@@ -131,7 +128,7 @@ bool TPaintPass::CoveredByOpaque(size_t first, size_t end, const TRect& area) co
     size_t count = 0;
     for (size_t i = first; i < end; ++i) {
         const auto [child, at] = FReached[i];
-        if (child->Visible() && child->Opaque())
+        if (child->Opaque())
             parts[count++] =
                 IntersectRect(area, Bounds(at.X, at.Y, child->Width(), child->Height()));
     }

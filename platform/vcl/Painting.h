@@ -29,7 +29,7 @@ private:
     };
     // The control's own paint, from the tools every control starts from.
     void PaintOwn(const TControl& control, TPoint origin, const TRect& area);
-    // Appends the children of `parent` that reach `clip`, in z-order, to FReached.
+    // Appends the shown children of `parent` that reach `clip`, in z-order, to FReached.
     void Reach(const TWinControl& parent, TPoint clientOrigin, const TRect& clip);
     // Of the reached children [first, end): the topmost opaque windowed one that covers all of
     // `area`, or `end`.
